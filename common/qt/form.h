@@ -1,0 +1,64 @@
+#pragma once
+// The life of every window of the program: one instance reached by its name (frmSplash() ...),
+// loaded when it is shown or when a control or property is first used, unloaded by closing, which
+// destroys the widgets but keeps the form object and its public fields.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+    bool isLoaded() const { return !window_.isNull(); }
+
+    // The top-level widget; loads the form first when it is not loaded.
+    QWidget* window();
+
+    void Show();       // modeless; an open window is only brought to the front
+    void ShowModal();  // returns when the window has been hidden or unloaded; other windows take no input meanwhile
+    void Hide();
+    void Unload();     // runs Form_Unload and destroys the widgets; nothing when not loaded
+
+    // Outer geometry in twips (frame and title bar included), converted with the screen's twips per pixel.
+    float Left();
+    float Top();
+    float Width();
+    float Height();
+    void SetLeft(float twips);
+    void SetTop(float twips);
+
+    // A loaded form by its name, or nullptr.
+    static Form* findLoaded(const QString& name);
+    // Unloads every loaded form (program end, and between tests).
+    static void unloadAll();
+
+protected:
+    // Builds the top-level widget with its controls as designed; called at every load.
+    virtual QWidget* createWindow() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    // With key preview on: every character key typed while the window is active (Enter and Esc included).
+    virtual void Form_KeyPress(std::int16_t& keyAscii) { (void)keyAscii; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+
+    QString name_;
+    QPointer<QWidget> window_;
+    bool loading_ = false;
+    bool keyPreview_ = false;
+};
+
+// Lets pending events run.
+void DoEvents();

@@ -1,0 +1,106 @@
+#pragma once
+// Recording stand-ins for the platform services, installed by a test for its own lifetime.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/platform.h"
+
+namespace fakes {
+
+struct PlayedSound {
+    std::string path;
+    unsigned flags;
+    friend bool operator==(const PlayedSound&, const PlayedSound&) = default;
+};
+
+class FakeSound final : public platform::Sound {
+public:
+    void play(const std::string& path, unsigned flags) override { played.push_back({path, flags}); }
+    std::vector<PlayedSound> played;
+};
+
+struct ShownBox {
+    std::string prompt;
+    int style;
+    std::string title;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+// Answers from a script; when the script runs dry: Yes for a Yes/No box, OK otherwise.
+class FakeMessageBox final : public platform::MessageBox {
+public:
+    int show(const std::string& prompt, int style, const std::string& title) override;
+    std::deque<int> answers;
+    std::vector<ShownBox> shown;
+};
+
+class FakeDesktop final : public platform::Desktop {
+public:
+    std::string programFolder() override { return folder; }
+    float twipsPerPixelX() override { return twipsPerPixel; }
+    float twipsPerPixelY() override { return twipsPerPixel; }
+    float screenWidthTwips() override { return screenWidth; }
+    float screenHeightTwips() override { return screenHeight; }
+    std::string folder = "/opt/quillon";
+    float twipsPerPixel = 15.0f;
+    float screenWidth = 1024.0f * 15.0f;
+    float screenHeight = 768.0f * 15.0f;
+};
+
+struct LaunchRequest {
+    std::string link;
+    std::string workingFolder;
+    friend bool operator==(const LaunchRequest&, const LaunchRequest&) = default;
+};
+
+class FakeLauncher final : public platform::Launcher {
+public:
+    bool open(const std::string& link, const std::string& workingFolder) override
+    {
+        requests.push_back({link, workingFolder});
+        return canLaunch;
+    }
+    bool canLaunch = true;
+    std::vector<LaunchRequest> requests;
+};
+
+// Records closed windows and the end instead of ending.
+class FakeProgram final : public platform::Program {
+public:
+    void closeWindow(const std::string& name) override { closed.push_back(name); }
+    void end() override { ++ends; }
+    std::vector<std::string> closed;
+    int ends = 0;
+};
+
+// Gives scripted draws first, then falls back to a fixed-seed sequence so laying always ends.
+class ScriptedRandom final : public platform::Random {
+public:
+    void seedFromClock() override { ++seeds; }
+    float next() override;
+    std::deque<float> draws;
+    int seeds = 0;
+
+private:
+    unsigned state_ = 12345u;
+};
+
+// Installs every fake above for the lifetime of the object and restores the defaults after.
+class FakePlatform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    FakeSound sound;
+    FakeMessageBox messageBox;
+    FakeDesktop desktop;
+    FakeLauncher launcher;
+    FakeProgram program;
+    ScriptedRandom random;
+};
+
+}  // namespace fakes
