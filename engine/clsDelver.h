@@ -58,6 +58,14 @@ private:
     void OpenEmptyArea(float x, float y);
     void SizeToField();
 
+    // Steps of the mouse protocol.
+    bool isOnLaidField(float column, float row) const;
+    void showPressedLook(std::int16_t row, std::int16_t column);
+    void hidePressedLooks();
+    void markSquare(std::int16_t row, std::int16_t column);
+    void openCountSquare(std::int16_t row, std::int16_t column);
+    void loseGame();
+
     std::uint8_t mbytMineCount = 10;
     std::uint8_t mbytMinesFlagged = 0;
     std::uint8_t mbytFlagsSet = 0;
