@@ -2,6 +2,10 @@
 // The life of every window of the program: one instance reached by its name (frmSplash() ...),
 // loaded when it is shown or when a control or property is first used, unloaded by closing, which
 // destroys the widgets but keeps the form object and its public fields.
+//
+// A window class derives from Form, builds its widgets in createWindow() (called at every load) and
+// overrides the handlers it has. Its one instance is a function-local static behind an accessor
+// named after the window (FrmSplash& frmSplash();).
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +27,7 @@ public:
 
     void Show();       // modeless; an open window is only brought to the front
     void ShowModal();  // returns when the window has been hidden or unloaded; other windows take no input meanwhile
-    void Hide();
+    void Hide();       // nothing when not loaded
     void Unload();     // runs Form_Unload and destroys the widgets; nothing when not loaded
 
     // Outer geometry in twips (frame and title bar included), converted with the screen's twips per pixel.
@@ -33,6 +37,12 @@ public:
     float Height();
     void SetLeft(float twips);
     void SetTop(float twips);
+    void SetWidth(float twips);
+    void SetHeight(float twips);
+
+    QString Caption();
+    void SetCaption(const QString& text);
+    bool Visible();
 
     // A loaded form by its name, or nullptr.
     static Form* findLoaded(const QString& name);
@@ -45,18 +55,24 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
-    // With key preview on: every character key typed while the window is active (Enter and Esc included).
+    // With key preview on: every character key typed to any widget of the window (Enter 13 and Esc
+    // 27 included). Without it: only keys typed to the window itself (no control has the focus).
+    // Setting keyAscii to 0 swallows the key.
     virtual void Form_KeyPress(std::int16_t& keyAscii) { (void)keyAscii; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
+    friend class KeyPreviewRouter;
+    void load(Qt::WindowModality modality);
+    void activated();
+    bool keyTyped(QObject* receiver, std::int16_t& keyAscii);
 
     QString name_;
     QPointer<QWidget> window_;
     bool loading_ = false;
+    bool unloading_ = false;
     bool keyPreview_ = false;
 };
 

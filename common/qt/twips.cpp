@@ -1,0 +1,42 @@
+#include "common/qt/twips.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform.h"
+
+namespace {
+
+// A desktop that reports nonsense must not turn every position into infinity.
+float usable(float twipsPerPixel)
+{
+    return std::isfinite(twipsPerPixel) && twipsPerPixel > 0.0f ? twipsPerPixel : 15.0f;
+}
+
+int toPixels(float twips, float twipsPerPixel)
+{
+    if (std::isnan(twips)) {
+        return 0;
+    }
+    const double pixels = std::round(static_cast<double>(twips) / twipsPerPixel);
+    const double limit = QWIDGETSIZE_MAX;
+    return static_cast<int>(std::clamp(pixels, -limit, limit));
+}
+
+}  // namespace
+
+float twipsPerPixelX() { return usable(platform::desktop().twipsPerPixelX()); }
+float twipsPerPixelY() { return usable(platform::desktop().twipsPerPixelY()); }
+
+int twipsToPixelsX(float twips) { return toPixels(twips, twipsPerPixelX()); }
+int twipsToPixelsY(float twips) { return toPixels(twips, twipsPerPixelY()); }
+float pixelsToTwipsX(int pixels) { return static_cast<float>(pixels) * twipsPerPixelX(); }
+float pixelsToTwipsY(int pixels) { return static_cast<float>(pixels) * twipsPerPixelY(); }
+
+QPoint twipsPoint(float left, float top) { return {twipsToPixelsX(left), twipsToPixelsY(top)}; }
+
+QRect twipsRect(float left, float top, float width, float height)
+{
+    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
+}
