@@ -2,7 +2,8 @@
 // Where the program's built-in artwork lives (Qt resources compiled from assets.qrc).
 // The tile set and the covered field are built in code instead: see tiles.h.
 
-// Makes the resources of this library available; call once before the first picture is loaded.
+// Makes the resources of this library available; call before the first picture is loaded
+// (calling it again does nothing).
 void initPictures();
 
 inline constexpr const char* kProgramIcon = ":/images/program_icon.png";   // 32 x 32, transparent ground
