@@ -20,9 +20,9 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-class Display {
+class DisplayWindow {
 public:
-    virtual ~Display() = default;
+    virtual ~DisplayWindow() = default;
 
     // The window itself. Positions and client sizes are in the current scale unit.
     virtual void Cls() = 0;                                          // back to the covered field

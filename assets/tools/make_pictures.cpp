@@ -1,10 +1,7 @@
 // Draws every built-in picture except the tile set (which is built in code at run time) and
 // writes them as PNG files into the folder given on the command line (assets/).
 
-// Xlib's typedef `Display` (pulled in by QGuiApplication) clashes with the engine's display class.
-#define Display XlibDisplay
 #include <QGuiApplication>
-#undef Display
 
 #include <QDir>
 #include <QFont>

@@ -1,11 +1,7 @@
 // The built-in pictures: the tile set and covered field pixel for pixel, the artwork in the
 // resources, and the wave files the build copies beside the program.
 
-// Xlib's typedef `Display` (pulled in by QGuiApplication) clashes with the engine's display class;
-// give the Xlib one another name in this file.
-#define Display XlibDisplay
 #include <QGuiApplication>
-#undef Display
 
 #include <QByteArray>
 #include <QDir>
