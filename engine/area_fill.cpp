@@ -10,7 +10,7 @@ namespace {
 constexpr float SQUARE_PIXELS = 16.0f;
 
 // One square of a run, after the strip has painted it open.
-void finishSquare(Display& window, std::uint8_t& code, std::uint8_t mark, int row, int column)
+void finishSquare(DisplayWindow& window, std::uint8_t& code, std::uint8_t mark, int row, int column)
 {
     if (mark != MARK_NONE) {
         paintTileOnSquare(window, mark == MARK_QUESTION ? Picture::imgQuestion : Picture::imgFlag, row, column);
@@ -30,7 +30,7 @@ void finishSquare(Display& window, std::uint8_t& code, std::uint8_t mark, int ro
     }
 }
 
-void fillRun(Display& window, SquareGrid& field, const SquareGrid& marks, int row, int first, int last)
+void fillRun(DisplayWindow& window, SquareGrid& field, const SquareGrid& marks, int row, int first, int last)
 {
     const int width = last - first + 1;
     window.PaintPicturePart(Picture::imgOpenBlocks, static_cast<float>(first) * SQUARE_PIXELS,
@@ -63,7 +63,7 @@ int columnOfItem(const std::string& item)
     return -1;
 }
 
-void fillArea(Display& window, const RowEdges& edges, SquareGrid& field, const SquareGrid& marks)
+void fillArea(DisplayWindow& window, const RowEdges& edges, SquareGrid& field, const SquareGrid& marks)
 {
     const std::size_t rows = std::min({edges.size(), field.size(), marks.size()});
     for (std::size_t row = 0; row < rows; ++row) {

@@ -18,4 +18,4 @@ int columnOfItem(const std::string& item);
 // Sorts each row's edges in the window's sorted list and opens every pair as one run: one strip
 // paint, then marks, mines and counts square by square. Covered counts in a run become open.
 // Only squares inside the arrays' own shape are read, painted or changed.
-void fillArea(Display& window, const RowEdges& edges, SquareGrid& field, const SquareGrid& marks);
+void fillArea(DisplayWindow& window, const RowEdges& edges, SquareGrid& field, const SquareGrid& marks);

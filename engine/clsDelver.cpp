@@ -136,7 +136,7 @@ void clsDelver::SetMineFieldDimension(std::int16_t& intRows, std::int16_t& intCo
     SizeToField();
 }
 
-void clsDelver::frmDisplay(Display& window)
+void clsDelver::frmDisplay(DisplayWindow& window)
 {
     mfrmDisplay = &window;
     mfrmDisplay->SetAutoRedraw();
@@ -145,7 +145,7 @@ void clsDelver::frmDisplay(Display& window)
 
 void clsDelver::SizeToField()
 {
-    Display& window = *mfrmDisplay;
+    DisplayWindow& window = *mfrmDisplay;
     platform::Desktop& desktop = platform::desktop();
     window.SetScaleMode(ScaleMode::Twips);
 

@@ -33,7 +33,7 @@ public:
     void EndHitTest(std::int16_t& intButton, float& intX, float& intY);
     void TrackHitTest(std::int16_t& intButton, float& intX, float& intY);
 
-    void frmDisplay(Display& window);
+    void frmDisplay(DisplayWindow& window);
     void GetMineFieldDimensions(FieldSizeDialog& frmDialog);
     void NewGame();
     void SetMineFieldDimension(std::int16_t& intRows, std::int16_t& intCols, std::uint8_t& bytMines,
@@ -74,7 +74,7 @@ private:
     std::int16_t mintPressedY = -1;
     std::int16_t mintPressedX = -1;
     bool mblnButtonDown = false;
-    Display* mfrmDisplay = nullptr;
+    DisplayWindow* mfrmDisplay = nullptr;
     std::vector<std::vector<std::uint8_t>> mbytField;   // [row][column]
     std::vector<std::vector<std::uint8_t>> mbytMarks;   // [row][column]
     std::vector<std::array<std::uint8_t, 2>> mbytMineList;  // [mine]{row, column}

@@ -27,19 +27,19 @@ Colour countColour(std::uint8_t count)
     return count < COUNT_COLOURS.size() ? COUNT_COLOURS[count] : Colour{};
 }
 
-void paintTileOnSquare(Display& window, Picture tile, int row, int column)
+void paintTileOnSquare(DisplayWindow& window, Picture tile, int row, int column)
 {
     window.PaintPicture(tile, static_cast<float>(column) * SQUARE_PIXELS, static_cast<float>(row) * SQUARE_PIXELS);
 }
 
-void printCountOnSquare(Display& window, std::uint8_t count, int row, int column)
+void printCountOnSquare(DisplayWindow& window, std::uint8_t count, int row, int column)
 {
     window.SetPrintPosition(static_cast<float>(column) * SQUARE_PIXELS, static_cast<float>(row) * SQUARE_PIXELS);
     window.SetForeColor(countColour(count));
     window.PrintNumber(count);
 }
 
-void writeStatusLine(Display& window, int minesLeft)
+void writeStatusLine(DisplayWindow& window, int minesLeft)
 {
     window.SetMinesLeftCaption("Mines Left : " + std::to_string(minesLeft));
 }

@@ -9,10 +9,10 @@
 Colour countColour(std::uint8_t count);
 
 // Paints the whole 16 x 16 tile with its top left corner on square (row, column).
-void paintTileOnSquare(Display& window, Picture tile, int row, int column);
+void paintTileOnSquare(DisplayWindow& window, Picture tile, int row, int column);
 
 // Prints count (1 to 8) over the open square at (row, column), in the count's colour.
-void printCountOnSquare(Display& window, std::uint8_t count, int row, int column);
+void printCountOnSquare(DisplayWindow& window, std::uint8_t count, int row, int column);
 
 // "Mines Left : " followed by the number.
-void writeStatusLine(Display& window, int minesLeft);
+void writeStatusLine(DisplayWindow& window, int minesLeft);

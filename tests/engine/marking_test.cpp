@@ -174,7 +174,10 @@ TEST_F(Marking, TenFlagsOnTenMinesWinAtTheTenth)
         ASSERT_FALSE(game->mblnNewGame);
     }
     EXPECT_TRUE(platform.messageBox.shown.empty());
+    bool newGameWhileShown = true;
+    platform.messageBox.whileShown = [&] { newGameWhileShown = game->mblnNewGame; };
     mark(MINES[9][0], MINES[9][1]);
+    EXPECT_FALSE(newGameWhileShown);  // set once the player has closed the message
 
     EXPECT_EQ(platform.messageBox.shown, (std::vector<fakes::ShownBox>{{WIN_TEXT, 64, "Ashgrove's Orvane"}}));
     EXPECT_TRUE(game->mblnNewGame);

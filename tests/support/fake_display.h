@@ -41,7 +41,7 @@ struct PressedImageState {
     bool visible = false;
 };
 
-class FakeDisplay final : public Display {
+class FakeDisplay final : public DisplayWindow {
 public:
     static constexpr int PICTURE_ROWS = 24;     // the covered-field background picture
     static constexpr int PICTURE_COLUMNS = 36;
@@ -51,7 +51,7 @@ public:
 
     FakeDisplay();
 
-    // Display
+    // DisplayWindow
     void Cls() override;
     void SetAutoRedraw() override;
     void PaintPicture(Picture picture, float x, float y) override;

@@ -5,6 +5,8 @@ namespace fakes {
 int FakeMessageBox::show(const std::string& prompt, int style, const std::string& title)
 {
     shown.push_back({prompt, style, title});
+    if (journal) journal->push_back("messageBox " + title);
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         int answer = answers.front();
         answers.pop_front();
@@ -26,6 +28,9 @@ float ScriptedRandom::next()
 
 FakePlatform::FakePlatform()
 {
+    sound.journal = &journal;
+    messageBox.journal = &journal;
+    program.journal = &journal;
     platform::install(&sound);
     platform::install(&messageBox);
     platform::install(&desktop);

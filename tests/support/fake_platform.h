@@ -2,6 +2,7 @@
 // Recording stand-ins for the platform services, installed by a test for its own lifetime.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct PlayedSound {
 
 class FakeSound final : public platform::Sound {
 public:
-    void play(const std::string& path, unsigned flags) override { played.push_back({path, flags}); }
+    void play(const std::string& path, unsigned flags) override
+    {
+        played.push_back({path, flags});
+        if (journal) journal->push_back("play " + path + " " + std::to_string(flags));
+    }
     std::vector<PlayedSound> played;
+    std::vector<std::string>* journal = nullptr;  // when set, also notes each call here, in order
 };
 
 struct ShownBox {
@@ -34,6 +40,8 @@ public:
     int show(const std::string& prompt, int style, const std::string& title) override;
     std::deque<int> answers;
     std::vector<ShownBox> shown;
+    std::vector<std::string>* journal = nullptr;  // when set, also notes each box here ("messageBox <title>")
+    std::function<void()> whileShown;             // when set, runs while the box is up
 };
 
 class FakeDesktop final : public platform::Desktop {
@@ -69,10 +77,19 @@ public:
 // Records closed windows and the end instead of ending.
 class FakeProgram final : public platform::Program {
 public:
-    void closeWindow(const std::string& name) override { closed.push_back(name); }
-    void end() override { ++ends; }
+    void closeWindow(const std::string& name) override
+    {
+        closed.push_back(name);
+        if (journal) journal->push_back("closeWindow " + name);
+    }
+    void end() override
+    {
+        ++ends;
+        if (journal) journal->push_back("end");
+    }
     std::vector<std::string> closed;
     int ends = 0;
+    std::vector<std::string>* journal = nullptr;  // when set, also notes each call here, in order
 };
 
 // Gives scripted draws first, then falls back to a fixed-seed sequence so laying always ends.
@@ -101,6 +118,8 @@ public:
     FakeLauncher launcher;
     FakeProgram program;
     ScriptedRandom random;
+    // Sounds, message boxes, closed windows and the end, in the order they happened.
+    std::vector<std::string> journal;
 };
 
 }  // namespace fakes
