@@ -93,14 +93,14 @@ QWidget* FrmSplash::createWindow()
     new LineControl(window, QStringLiteral("Line5"), 3915, 1080, 3915, 1095, kWhite);
     new LineControl(window, QStringLiteral("Line4"), 120, 1080, 105, 1080, kGrey);
 
-    QLabel* label4 = label(window, QStringLiteral("Label4"), QStringLiteral("A puzzle of hidden mines and careful flags."),
+    QLabel* label4 = label(window, QStringLiteral("Label4"), QStringLiteral("Flag every mine to win!"),
                            QColor(0, 255, 255), kBlue, QRect(120, 840, 3975, 195));
     sizeToText(label4);
     QLabel* label3 = label(window, QStringLiteral("Label3"), QStringLiteral("      Programmed By: Ashgrove"),
                            QColor(0, 255, 0), kBlue, QRect(600, 600, 3495, 195));
     sizeToText(label3);
     QLabel* label2 = label(window, QStringLiteral("Label2"),
-                           QStringLiteral("Thank you for playing! Ideas and comments are always welcome."),
+                           QStringLiteral("Thank you for playing! Have fun, and good luck."),
                            QColor(192, 192, 255), kBlack, QRect(0, 1080, 4095, 495));
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2->setWordWrap(true);

@@ -6,6 +6,10 @@
 // A window class derives from Form, builds its widgets in createWindow() (called at every load) and
 // overrides the handlers it has. Its one instance is a function-local static behind an accessor
 // named after the window (FrmSplash& frmSplash();).
+//
+// Timers: a QTimer made a child of the window in createWindow() goes with the window; unloading
+// stops it at once, so it never fires for a closed window. A timer owned by the form itself lives
+// on across loads and is the window's own business to stop in Form_Unload.
 
 #include <QObject>
 #include <QPointer>
