@@ -72,8 +72,10 @@ void clsDelver::NewGame()
 
 void clsDelver::LayMines()
 {
-    mbytField.assign(static_cast<std::size_t>(mintRowCount), std::vector<std::uint8_t>(static_cast<std::size_t>(mintColCount), 0));
-    mbytMarks.assign(static_cast<std::size_t>(mintRowCount), std::vector<std::uint8_t>(static_cast<std::size_t>(mintColCount), MARK_NONE));
+    const auto rows = static_cast<std::size_t>(mintRowCount);
+    const auto columns = static_cast<std::size_t>(mintColCount);
+    mbytField.assign(rows, std::vector<std::uint8_t>(columns, 0));
+    mbytMarks.assign(rows, std::vector<std::uint8_t>(columns, MARK_NONE));
     mbytMineList.assign(mbytMineCount, {0, 0});
 
     platform::Random& random = platform::random();

@@ -38,7 +38,8 @@ Runs paintedRuns(const fakes::FakeDisplay& display, int rows)
         const int first = static_cast<int>(x) / 16;
         const int last = first + static_cast<int>(width) / 16 - 1;
         std::string& row = runs.at(static_cast<std::size_t>(y) / 16);
-        row += (row.empty() ? "" : " ") + std::to_string(first) + "-" + std::to_string(last);
+        if (!row.empty()) row += ' ';
+        row += std::to_string(first) + "-" + std::to_string(last);
     }
     return runs;
 }

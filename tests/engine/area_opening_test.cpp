@@ -81,7 +81,8 @@ Squares referenceOpening(const FieldRows& text, int row, int column)
         for (int c = 0; c < columns; ++c) {
             bool touchesArea = false;
             for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) touchesArea = touchesArea || (inside(r + dr, c + dc) && area[r + dr][c + dc]);
+                for (int dc = -1; dc <= 1; ++dc)
+                    touchesArea = touchesArea || (inside(r + dr, c + dc) && area[r + dr][c + dc]);
             opening[r][c] = touchesArea || !reachesEdge[r][c];
         }
     }
@@ -163,8 +164,10 @@ TEST_P(AreaOpening, EveryEmptySquareOpensItsAreaRimAndEnclosedSquaresExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AreaOpening,
-                         ::testing::Values(Level{"Beginner", 8, 8, 10, 150, 11}, Level{"Intermediate", 16, 16, 40, 60, 12},
-                                           Level{"Expert", 16, 30, 99, 40, 13}, Level{"Largest", 24, 36, 99, 25, 14}),
+                         ::testing::Values(Level{"Beginner", 8, 8, 10, 150, 11},
+                                           Level{"Intermediate", 16, 16, 40, 60, 12},
+                                           Level{"Expert", 16, 30, 99, 40, 13},
+                                           Level{"Largest", 24, 36, 99, 25, 14}),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
 
 }  // namespace

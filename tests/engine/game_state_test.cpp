@@ -14,7 +14,8 @@ using fakes::FieldRows;
 // The field as text, from the engine's own mine list.
 FieldRows rowsOfMines(const clsDelver& game)
 {
-    FieldRows rows(static_cast<std::size_t>(game.rowCount()), std::string(static_cast<std::size_t>(game.colCount()), '.'));
+    const auto columns = static_cast<std::size_t>(game.colCount());
+    FieldRows rows(static_cast<std::size_t>(game.rowCount()), std::string(columns, '.'));
     for (const auto& mine : game.mineList()) {
         rows.at(mine[0]).at(mine[1]) = '*';
     }

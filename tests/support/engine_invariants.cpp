@@ -53,7 +53,8 @@ EngineInvariants::EngineInvariants(const clsDelver& game, const ScriptedRandom& 
     // 1: the mine list names each mine square once.
     std::set<std::pair<int, int>> listed;
     for (const auto& mine : game_.mineList()) {
-        if (!inside(mine[0], mine[1]) || field[mine[0]][mine[1]] != MINE_CODE || !listed.insert({mine[0], mine[1]}).second) {
+        const bool distinct = listed.insert({mine[0], mine[1]}).second;
+        if (!inside(mine[0], mine[1]) || field[mine[0]][mine[1]] != MINE_CODE || !distinct) {
             fault << "mine list entry (" << int{mine[0]} << ", " << int{mine[1]} << ") not a distinct mine";
             return failure();
         }
@@ -71,12 +72,14 @@ EngineInvariants::EngineInvariants(const clsDelver& game, const ScriptedRandom& 
             } else {
                 int around = 0;
                 for (int dr = -1; dr <= 1; ++dr)
-                    for (int dc = -1; dc <= 1; ++dc) around += inside(r + dr, c + dc) && field[r + dr][c + dc] == MINE_CODE;
+                    for (int dc = -1; dc <= 1; ++dc)
+                        around += inside(r + dr, c + dc) && field[r + dr][c + dc] == MINE_CODE;
                 const bool covered = code <= 8;
                 const bool opened = code > OPEN_OFFSET && code <= OPEN_OFFSET + 8;
                 const int count = opened ? code - OPEN_OFFSET : code;
                 if ((!covered && !opened) || count != around) {
-                    fault << "square (" << r << ", " << c << ") holds " << int{code} << " beside " << around << " mines";
+                    fault << "square (" << r << ", " << c << ") holds " << int{code} << " beside " << around
+                          << " mines";
                     return failure();
                 }
             }
@@ -97,8 +100,8 @@ EngineInvariants::EngineInvariants(const clsDelver& game, const ScriptedRandom& 
     const int flagLimit = sizeChangedSinceLaying_ ? 99 : game_.mineCount();
     if (game_.minesFlagged() > game_.flagsSet() || game_.flagsSet() > flagLimit || flags != game_.flagsSet() ||
         marksOnMines != game_.minesFlagged()) {
-        fault << "counters: " << int{game_.minesFlagged()} << " on mines, " << int{game_.flagsSet()} << " set; marks show "
-              << marksOnMines << " and " << flags;
+        fault << "counters: " << int{game_.minesFlagged()} << " on mines, " << int{game_.flagsSet()}
+              << " set; marks show " << marksOnMines << " and " << flags;
         return failure();
     }
     // 4 and 5: the wrong flags, dense from 3 upward.

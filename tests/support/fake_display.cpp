@@ -134,9 +134,7 @@ FakeDisplay::FakeDisplay()
 
 void FakeDisplay::record(const std::string& line)
 {
-    if (recording) {
-        log.push_back(line);
-    }
+    log.push_back(line);
 }
 
 float FakeDisplay::twipsPerPixelX() const { return platform::desktop().twipsPerPixelX(); }
@@ -154,7 +152,7 @@ void FakeDisplay::paintSquare(int row, int column, Look look)
 
 void FakeDisplay::Cls()
 {
-    record("Cls");
+    if (recording) record("Cls");
     for (int row = 0; row < PICTURE_ROWS; ++row) {
         for (int column = 0; column < PICTURE_COLUMNS; ++column) {
             squares_[row][column] = SquareView{Look::Covered, rowFace(row, column), 0, {}};
@@ -166,13 +164,15 @@ void FakeDisplay::Cls()
 
 void FakeDisplay::SetAutoRedraw()
 {
-    record("SetAutoRedraw");
+    if (recording) record("SetAutoRedraw");
     autoRedraw = true;
 }
 
 void FakeDisplay::PaintPicture(Picture picture, float x, float y)
 {
-    record(std::string("PaintPicture ") + pictureName(picture) + " " + logNumber(x) + " " + logNumber(y));
+    if (recording) {
+        record(std::string("PaintPicture ") + pictureName(picture) + " " + logNumber(x) + " " + logNumber(y));
+    }
     const int row = squareAt(y);
     const int column = squareAt(x);
     if (row < 0 || column < 0) {
@@ -187,9 +187,11 @@ void FakeDisplay::PaintPicture(Picture picture, float x, float y)
 void FakeDisplay::PaintPicturePart(Picture picture, float x, float y, float sourceX, float sourceY,
                                    float sourceWidth, float sourceHeight)
 {
-    record(std::string("PaintPicturePart ") + pictureName(picture) + " " + logNumber(x) + " " + logNumber(y) + " " +
-           logNumber(sourceX) + " " + logNumber(sourceY) + " " + logNumber(sourceWidth) + " " +
-           logNumber(sourceHeight));
+    if (recording) {
+        record(std::string("PaintPicturePart ") + pictureName(picture) + " " + logNumber(x) + " " + logNumber(y) +
+               " " + logNumber(sourceX) + " " + logNumber(sourceY) + " " + logNumber(sourceWidth) + " " +
+               logNumber(sourceHeight));
+    }
     const int row = squareAt(y);
     const int column = squareAt(x);
     const int squares = squareAt(sourceWidth);
@@ -203,21 +205,23 @@ void FakeDisplay::PaintPicturePart(Picture picture, float x, float y, float sour
 
 void FakeDisplay::SetPrintPosition(float x, float y)
 {
-    record("SetPrintPosition " + logNumber(x) + " " + logNumber(y));
+    if (recording) record("SetPrintPosition " + logNumber(x) + " " + logNumber(y));
     printX = x;
     printY = y;
 }
 
 void FakeDisplay::SetForeColor(Colour colour)
 {
-    record("SetForeColor " + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
-           std::to_string(colour.blue));
+    if (recording) {
+        record("SetForeColor " + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
+               std::to_string(colour.blue));
+    }
     foreColour = colour;
 }
 
 void FakeDisplay::PrintNumber(std::uint8_t number)
 {
-    record("PrintNumber " + std::to_string(number));
+    if (recording) record("PrintNumber " + std::to_string(number));
     const int row = squareAt(printY);
     const int column = squareAt(printX);
     if (row >= 0 && row < PICTURE_ROWS && column >= 0 && column < PICTURE_COLUMNS) {
@@ -228,114 +232,114 @@ void FakeDisplay::PrintNumber(std::uint8_t number)
 
 float FakeDisplay::Width()
 {
-    record("Width -> " + logNumber(outerWidthTwips));
+    if (recording) record("Width -> " + logNumber(outerWidthTwips));
     return outerWidthTwips;
 }
 
 void FakeDisplay::SetWidth(float twips)
 {
-    record("SetWidth " + logNumber(twips));
+    if (recording) record("SetWidth " + logNumber(twips));
     outerWidthTwips = twips;
 }
 
 float FakeDisplay::Height()
 {
-    record("Height -> " + logNumber(outerHeightTwips));
+    if (recording) record("Height -> " + logNumber(outerHeightTwips));
     return outerHeightTwips;
 }
 
 void FakeDisplay::SetHeight(float twips)
 {
-    record("SetHeight " + logNumber(twips));
+    if (recording) record("SetHeight " + logNumber(twips));
     outerHeightTwips = twips;
 }
 
 float FakeDisplay::ScaleWidth()
 {
     const float value = scale == ScaleMode::Twips ? clientWidthTwips() : clientWidthTwips() / twipsPerPixelX();
-    record("ScaleWidth -> " + logNumber(value));
+    if (recording) record("ScaleWidth -> " + logNumber(value));
     return value;
 }
 
 float FakeDisplay::ScaleHeight()
 {
     const float value = scale == ScaleMode::Twips ? clientHeightTwips() : clientHeightTwips() / twipsPerPixelY();
-    record("ScaleHeight -> " + logNumber(value));
+    if (recording) record("ScaleHeight -> " + logNumber(value));
     return value;
 }
 
 void FakeDisplay::SetScaleMode(ScaleMode mode)
 {
-    record(std::string("SetScaleMode ") + (mode == ScaleMode::Twips ? "Twips" : "Pixels"));
+    if (recording) record(std::string("SetScaleMode ") + (mode == ScaleMode::Twips ? "Twips" : "Pixels"));
     scale = mode;
 }
 
 void FakeDisplay::SetPressedLeft(PressedImage image, float left)
 {
-    record(std::string("SetPressedLeft ") + imageName(image) + " " + logNumber(left));
+    if (recording) record(std::string("SetPressedLeft ") + imageName(image) + " " + logNumber(left));
     pressedImages[static_cast<int>(image)].left = left;
 }
 
 void FakeDisplay::SetPressedTop(PressedImage image, float top)
 {
-    record(std::string("SetPressedTop ") + imageName(image) + " " + logNumber(top));
+    if (recording) record(std::string("SetPressedTop ") + imageName(image) + " " + logNumber(top));
     pressedImages[static_cast<int>(image)].top = top;
 }
 
 bool FakeDisplay::PressedVisible(PressedImage image)
 {
     const bool visible = pressedImages[static_cast<int>(image)].visible;
-    record(std::string("PressedVisible ") + imageName(image) + " -> " + (visible ? "true" : "false"));
+    if (recording) record(std::string("PressedVisible ") + imageName(image) + " -> " + (visible ? "true" : "false"));
     return visible;
 }
 
 void FakeDisplay::SetPressedVisible(PressedImage image, bool visible)
 {
-    record(std::string("SetPressedVisible ") + imageName(image) + " " + (visible ? "true" : "false"));
+    if (recording) record(std::string("SetPressedVisible ") + imageName(image) + " " + (visible ? "true" : "false"));
     pressedImages[static_cast<int>(image)].visible = visible;
 }
 
 void FakeDisplay::SetMinesLeftCaption(const std::string& text)
 {
-    record("SetMinesLeftCaption " + text);
+    if (recording) record("SetMinesLeftCaption " + text);
     minesLeftCaption = text;
 }
 
 void FakeDisplay::SetMinesLeftLeft(float left)
 {
-    record("SetMinesLeftLeft " + logNumber(left));
+    if (recording) record("SetMinesLeftLeft " + logNumber(left));
     minesLeftLeftTwips = toTwipsX(left);
 }
 
 void FakeDisplay::SetMinesLeftTop(float top)
 {
-    record("SetMinesLeftTop " + logNumber(top));
+    if (recording) record("SetMinesLeftTop " + logNumber(top));
     minesLeftTopTwips = toTwipsY(top);
 }
 
 void FakeDisplay::SetMinesLeftWidth(float width)
 {
-    record("SetMinesLeftWidth " + logNumber(width));
+    if (recording) record("SetMinesLeftWidth " + logNumber(width));
     minesLeftWidthTwips = toTwipsX(width);
 }
 
 float FakeDisplay::MinesLeftHeight()
 {
     const float value = scale == ScaleMode::Twips ? LABEL_HEIGHT_TWIPS : LABEL_HEIGHT_TWIPS / twipsPerPixelY();
-    record("MinesLeftHeight -> " + logNumber(value));
+    if (recording) record("MinesLeftHeight -> " + logNumber(value));
     return value;
 }
 
 void FakeDisplay::SortedAddItem(const std::string& item)
 {
-    record("SortedAddItem " + item);
+    if (recording) record("SortedAddItem " + item);
     sortedItems.insert(std::upper_bound(sortedItems.begin(), sortedItems.end(), item), item);
 }
 
 int FakeDisplay::SortedListCount()
 {
     const int value = static_cast<int>(sortedItems.size());
-    record("SortedListCount -> " + std::to_string(value));
+    if (recording) record("SortedListCount -> " + std::to_string(value));
     return value;
 }
 
@@ -343,13 +347,13 @@ std::string FakeDisplay::SortedList(int index)
 {
     const bool exists = index >= 0 && index < static_cast<int>(sortedItems.size());
     const std::string value = exists ? sortedItems[static_cast<std::size_t>(index)] : std::string();
-    record("SortedList " + std::to_string(index) + " -> " + (exists ? value : "(none)"));
+    if (recording) record("SortedList " + std::to_string(index) + " -> " + (exists ? value : "(none)"));
     return value;
 }
 
 void FakeDisplay::SortedClear()
 {
-    record("SortedClear");
+    if (recording) record("SortedClear");
     sortedItems.clear();
 }
 

@@ -84,7 +84,7 @@ public:
     // What the player sees: the drawing, under any visible pressed-look image.
     SquareView seen(int row, int column) const;
     // What is drawn, pressed-look images left aside.
-    SquareView drawn(int row, int column) const { return squares_[row][column]; }
+    SquareView drawn(int row, int column) const { return squares_.at(row).at(column); }
     // The top left rows x columns as text, one character a square: '#' covered, 'b' button,
     // '.' open, '1'-'8' open with that digit, 'F' flag, '?' question, '*' mine, 'X' blown,
     // 'W' wrong mine, 'q' open question, 'p' pressed look, 'Q' question pressed look, '!' a digit
