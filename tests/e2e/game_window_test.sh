@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The real game window on a virtual screen: a Beginner client area of 128 x 151 pixels showing the
+# covered field; a right click shows the flag tile and a left click opens a square, both checked
+# pixel for pixel on a screenshot.
+set -u
+
+program=${1:?usage: game_window_test.sh <program>}
+for tool in xvfb-run xdotool timeout import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+[ -x "$program" ] || { echo "FAIL: $program is not a program"; exit 1; }
+program=$(readlink -f "$program")
+
+if [ -z "${QUILLON_E2E_INNER:-}" ]; then
+    export QUILLON_E2E_INNER=1
+    exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program"
+fi
+
+# From here on: inside the virtual screen.
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORM_PLUGIN_PATH
+pid=
+workdir=$(mktemp -d)
+finish() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null
+        sleep 0.5
+        kill -9 "$pid" 2>/dev/null
+    fi
+    wait 2>/dev/null
+    cd / && rm -rf "$workdir"
+}
+trap finish EXIT
+
+now_ms() { date +%s%3N; }
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Window position and size: sets win_x, win_y, win_w, win_h.
+read_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/win_x=/p; s/^Y=/win_y=/p; s/^WIDTH=/win_w=/p; s/^HEIGHT=/win_h=/p')"
+}
+
+# Screenshot of the game window as text, one "x,y: (r,g,b) ..." line a pixel.
+shot() {
+    import -window root "$workdir/screen.png" 2>/dev/null &&
+        convert "$workdir/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage -depth 8 txt:- |
+        sed -n 's/^\([0-9]*,[0-9]*\): (\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2,\3,\4/p' >"$workdir/shot.txt"
+}
+
+# Colour "r,g,b" of the client area's pixel (x, y) in the last screenshot.
+pixel() { awk -v key="$1,$(($2 + client_top))" '$1 == key { print $2; exit }' "$workdir/shot.txt"; }
+
+# Checks client pixels: expect "name" "r,g,b" x y [x y ...]
+expect() {
+    local name=$1 colour=$2
+    shift 2
+    while [ $# -ge 2 ]; do
+        local seen
+        seen=$(pixel "$1" "$2")
+        [ "$seen" = "$colour" ] || fail "$name: pixel ($1, $2) is ${seen:-missing}, wanted $colour"
+        shift 2
+    done
+}
+
+click_square() {  # button row column
+    xdotool mousemove "$((win_x + $3 * 16 + 8))" "$((win_y + client_top + $2 * 16 + 8))" click "$1"
+}
+
+cd "$workdir" || exit 1  # the program finds its sounds beside itself, not in the current folder
+"$program" &
+pid=$!
+
+# The start-up windows may come first; a key on them would hand over sooner, waiting does too.
+window=
+start=$(now_ms)
+while (( $(now_ms) - start < 15000 )); do
+    window=$(xdotool search --onlyvisible --name '^Quillon$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    echo "FAIL: no game window within 15 s"
+    exit 1
+fi
+sleep 1  # let the first paint land
+read_geometry "$window"
+
+# The client area lies under the menu bar: its first row is the covered field's white top edge.
+client_top=0
+shot
+for ((y = 1; y < win_h; y++)); do
+    if [ "$(awk -v key="0,$y" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "255,255,255" ] &&
+        [ "$(awk -v key="2,$((y + 2))" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "0,255,0" ]; then
+        client_top=$y
+        break
+    fi
+done
+(( client_top > 0 )) || fail "no covered field found under the menu bar"
+echo "game window ${win_w}x${win_h} at ${win_x},${win_y}; client area from y ${client_top}"
+[ "$win_w" -eq 128 ] || fail "client width ${win_w}, wanted 128"
+[ "$((win_h - client_top))" -eq 151 ] || fail "client height $((win_h - client_top)), wanted 151"
+
+# Covered field: each row's face colour, and the bevel of a square.
+faces=("0,255,0" "20,140,212" "255,0,255" "255,255,0" "0,255,255" "144,108,232" "0,255,0" "255,255,0")
+for row in 0 1 2 3 4 5 6 7; do
+    expect "row $row face" "${faces[$row]}" 8 $((row * 16 + 8)) 120 $((row * 16 + 3))
+done
+expect "covered bevel white" "255,255,255" 16 16 16 29 30 16 17 17
+expect "covered bevel dark grey" "128,128,128" 31 18 18 31 31 31 31 17
+expect "covered bevel corners light grey" "192,192,192" 31 16 30 17 17 30 16 31
+
+# A right click on a covered square shows the flag tile: grey face, red pennant, black foot.
+click_square 3 7 7
+sleep 0.5
+shot
+expect "flag face" "192,192,192" 114 114 125 125
+expect "flag pennant" "255,0,0" 119 115 117 116 116 117 119 119
+expect "flag pole and foot" "0,0,0" 120 120 118 122 116 123 123 124
+expect "flag bevel" "255,255,255" 112 112 113 125
+expect "flag bevel" "128,128,128" 127 127 126 120
+
+# A left click opens the square: whatever it holds, its green face is gone.
+click_square 1 0 0
+changed=
+start=$(now_ms)
+while (( $(now_ms) - start < 5000 )); do
+    shot
+    face=$(pixel 2 2)
+    if [ -n "$face" ] && [ "$face" != "0,255,0" ]; then
+        changed=$face
+        break
+    fi
+    sleep 0.2
+done
+if [ -z "$changed" ]; then
+    fail "the left click left square (0, 0) covered"
+else
+    echo "square (0, 0) opened: face now ${changed}"
+    expect "opened square's top line" "128,128,128" 0 5 5 0
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "PASS"
