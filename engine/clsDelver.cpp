@@ -38,18 +38,10 @@ const std::string LOSS_QUESTION = "Ashgrove Says You LOOSE! Would You Like To PL
 
 }  // namespace
 
+// The members start on a Beginner field with nothing pressed and no window; its mines are laid
+// at once, and nothing is drawn until the window is attached.
 clsDelver::clsDelver()
 {
-    mbytMineCount = 10;
-    mbytMinesFlagged = 0;
-    mbytFlagsSet = 0;
-    mintRowCount = 8;
-    mintColCount = 8;
-    mintPressedY = -1;
-    mintPressedX = -1;
-    mblnNewGame = false;
-    mblnButtonDown = false;
-    mfrmDisplay = nullptr;
     LayMines();
 }
 
