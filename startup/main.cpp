@@ -2,15 +2,13 @@
 
 #include "assets/pictures.h"
 #include "common/qt/qt_platform.h"
-#include "game_window/frmDelver.h"
-#include "startup/frmSplash.h"
+#include "startup/frmDirectX.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installQtPlatform();
     initPictures();
-    frmSplash().Show();
-    frmDelver().Show();
+    frmDirectX().Show();
     return app.exec();
 }
