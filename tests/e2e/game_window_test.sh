@@ -83,18 +83,26 @@ if [ -z "$window" ]; then
     echo "FAIL: no game window within 15 s"
     exit 1
 fi
-sleep 1  # let the first paint land
 read_geometry "$window"
 
 # The client area lies under the menu bar: its first row is the covered field's white top edge.
+find_client_top() {
+    local y
+    for ((y = 1; y < win_h; y++)); do
+        if [ "$(awk -v key="0,$y" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "255,255,255" ] &&
+            [ "$(awk -v key="2,$((y + 2))" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "0,255,0" ]; then
+            client_top=$y
+            return 0
+        fi
+    done
+    return 1
+}
 client_top=0
-shot
-for ((y = 1; y < win_h; y++)); do
-    if [ "$(awk -v key="0,$y" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "255,255,255" ] &&
-        [ "$(awk -v key="2,$((y + 2))" '$1 == key { print $2; exit }' "$workdir/shot.txt")" = "0,255,0" ]; then
-        client_top=$y
-        break
-    fi
+start=$(now_ms)
+until shot && find_client_top; do
+    (( $(now_ms) - start < 5000 )) || break
+    sleep 0.2
+    read_geometry "$window"
 done
 (( client_top > 0 )) || fail "no covered field found under the menu bar"
 echo "game window ${win_w}x${win_h} at ${win_x},${win_y}; client area from y ${client_top}"
@@ -112,8 +120,11 @@ expect "covered bevel corners light grey" "192,192,192" 31 16 30 17 17 30 16 31
 
 # A right click on a covered square shows the flag tile: grey face, red pennant, black foot.
 click_square 3 7 7
-sleep 0.5
-shot
+start=$(now_ms)
+until shot && [ "$(pixel 119 115)" = "255,0,0" ]; do  # the pennant's tip, once painted
+    (( $(now_ms) - start < 5000 )) || break
+    sleep 0.2
+done
 expect "flag face" "192,192,192" 114 114 125 125
 expect "flag pennant" "255,0,0" 119 115 117 116 116 117 119 119
 expect "flag pole and foot" "0,0,0" 120 120 118 122 116 123 123 124
