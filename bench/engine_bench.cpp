@@ -13,23 +13,36 @@
 
 namespace {
 
-void setSize(clsDelver& game, std::int16_t rows, std::int16_t columns, std::uint8_t mines)
+// A game on a display that records nothing; sized as asked, the new game still to come.
+struct QuietGame {
+    QuietGame()
+    {
+        display.recording = false;
+        game.frmDisplay(display);
+    }
+    QuietGame(std::int16_t rows, std::int16_t columns, std::uint8_t mines) : QuietGame()
+    {
+        bool custom = false;
+        game.SetMineFieldDimension(rows, columns, mines, custom);
+    }
+    fakes::FakeDisplay display;
+    clsDelver game;
+};
+
+// The hit tests write the square back into their arguments, so each call gets its own copies.
+using HitTest = void (clsDelver::*)(std::int16_t&, float&, float&);
+void hit(clsDelver& game, HitTest test, std::int16_t button, float x, float y)
 {
-    bool custom = false;
-    game.SetMineFieldDimension(rows, columns, mines, custom);
+    (game.*test)(button, x, y);
 }
 
 // A new game: the window cleared, the mines laid from the clock-seeded source, the status line written.
 void NewGameWithLaying(benchmark::State& state)
 {
-    fakes::FakeDisplay display;
-    display.recording = false;
-    clsDelver game;
-    game.frmDisplay(display);
-    setSize(game, static_cast<std::int16_t>(state.range(0)), static_cast<std::int16_t>(state.range(1)), 99);
+    QuietGame quiet(static_cast<std::int16_t>(state.range(0)), static_cast<std::int16_t>(state.range(1)), 99);
     for (auto _ : state) {
-        game.NewGame();
-        benchmark::DoNotOptimize(game.field().data());
+        quiet.game.NewGame();
+        benchmark::DoNotOptimize(quiet.game.field().data());
     }
 }
 BENCHMARK(NewGameWithLaying)->Args({16, 30})->Args({24, 36})->Name("LayMines (NewGame) rows/columns");
@@ -42,7 +55,7 @@ void OpenEmptyAreaOneMine(benchmark::State& state)
     fakes::FieldRows text(24, std::string(36, '.'));
     text[10][10] = '*';
     SquareGrid field = fakes::codesOf(text);
-    const SquareGrid marks(24, std::vector<std::uint8_t>(36, MARK_NONE));
+    const SquareGrid marks = fakes::noMarks(24, 36);
     for (auto _ : state) {
         fillArea(display, TraceAreaBorder(field, 35, 0), field, marks);
     }
@@ -53,21 +66,14 @@ BENCHMARK(OpenEmptyAreaOneMine)->Name("OpenEmptyArea 24x36, one mine");
 void ReleaseOnTheLargestArea(benchmark::State& state)
 {
     fakes::FakePlatform platform;
-    fakes::FakeDisplay display;
-    display.recording = false;
-    clsDelver game;
-    game.frmDisplay(display);
+    QuietGame quiet;
     fakes::FieldRows text(24, std::string(36, '.'));
     text[22].replace(31, 5, "*****");
     text[23].replace(31, 5, "*****");
-    fakes::layField(game, platform.random, text);
+    fakes::layField(quiet.game, platform.random, text);
     for (auto _ : state) {
-        std::int16_t button = 1;
-        float x = 8.0f, y = 8.0f;
-        game.BeginHitTest(button, x, y);
-        x = 8.0f;
-        y = 8.0f;
-        game.EndHitTest(button, x, y);
+        hit(quiet.game, &clsDelver::BeginHitTest, 1, 8.0f, 8.0f);
+        hit(quiet.game, &clsDelver::EndHitTest, 1, 8.0f, 8.0f);
     }
 }
 BENCHMARK(ReleaseOnTheLargestArea)->Name("press + release opening 24x36 area");
@@ -75,19 +81,11 @@ BENCHMARK(ReleaseOnTheLargestArea)->Name("press + release opening 24x36 area");
 // The pointer moving inside the square that already shows the pressed look.
 void TrackOnTheSameSquare(benchmark::State& state)
 {
-    fakes::FakeDisplay display;
-    display.recording = false;
-    clsDelver game;
-    game.frmDisplay(display);
-    setSize(game, 24, 36, 99);
-    game.NewGame();
-    std::int16_t button = 1;
-    float x = 100.0f, y = 100.0f;
-    game.BeginHitTest(button, x, y);
+    QuietGame quiet(24, 36, 99);
+    quiet.game.NewGame();
+    hit(quiet.game, &clsDelver::BeginHitTest, 1, 100.0f, 100.0f);
     for (auto _ : state) {
-        x = 100.0f;
-        y = 101.0f;
-        game.TrackHitTest(button, x, y);
+        hit(quiet.game, &clsDelver::TrackHitTest, 1, 100.0f, 101.0f);
     }
 }
 BENCHMARK(TrackOnTheSameSquare)->Name("TrackHitTest same square");
@@ -95,21 +93,13 @@ BENCHMARK(TrackOnTheSameSquare)->Name("TrackHitTest same square");
 // A pointer sweeping across the field square by square, the look following it.
 void TrackAcrossSquares(benchmark::State& state)
 {
-    fakes::FakeDisplay display;
-    display.recording = false;
-    clsDelver game;
-    game.frmDisplay(display);
-    setSize(game, 24, 36, 99);
-    game.NewGame();
-    std::int16_t button = 1;
-    float x = 8.0f, y = 8.0f;
-    game.BeginHitTest(button, x, y);
+    QuietGame quiet(24, 36, 99);
+    quiet.game.NewGame();
+    hit(quiet.game, &clsDelver::BeginHitTest, 1, 8.0f, 8.0f);
     float pixel = 0.0f;
     for (auto _ : state) {
         pixel = pixel >= 575.0f ? 0.0f : pixel + 16.0f;
-        x = pixel;
-        y = pixel / 2.0f;
-        game.TrackHitTest(button, x, y);
+        hit(quiet.game, &clsDelver::TrackHitTest, 1, pixel, pixel / 2.0f);
     }
 }
 BENCHMARK(TrackAcrossSquares)->Name("TrackHitTest moving square to square");
@@ -118,11 +108,8 @@ BENCHMARK(TrackAcrossSquares)->Name("TrackHitTest moving square to square");
 // win or a loss (answered Yes); one iteration is one whole game.
 void WholeRandomGame(benchmark::State& state)
 {
-    fakes::FakeDisplay display;
-    display.recording = false;
-    clsDelver game;
-    game.frmDisplay(display);
-    setSize(game, 16, 30, 100);
+    QuietGame quiet(16, 30, 100);
+    clsDelver& game = quiet.game;
     std::mt19937 random(5);
     long operations = 0;
     for (auto _ : state) {
@@ -140,15 +127,11 @@ void WholeRandomGame(benchmark::State& state)
                 row = static_cast<int>(random() % 16);
                 column = static_cast<int>(random() % 30);
             }
-            std::int16_t button = flag ? 2 : 1;
-            float x = static_cast<float>(column * 16 + 5), y = static_cast<float>(row * 16 + 5);
-            game.BeginHitTest(button, x, y);
-            x = static_cast<float>(column * 16 + 5);
-            y = static_cast<float>(row * 16 + 5);
-            game.TrackHitTest(button, x, y);
-            x = static_cast<float>(column * 16 + 5);
-            y = static_cast<float>(row * 16 + 5);
-            game.EndHitTest(button, x, y);
+            const std::int16_t button = flag ? 2 : 1;
+            const float x = static_cast<float>(column * 16 + 5), y = static_cast<float>(row * 16 + 5);
+            for (const HitTest test : {&clsDelver::BeginHitTest, &clsDelver::TrackHitTest, &clsDelver::EndHitTest}) {
+                hit(game, test, button, x, y);
+            }
             operations += 3;
             // A loss answered Yes starts the next game at once, a win sets the next one due.
             over = game.mblnNewGame || game.pressedX() < 0;

@@ -156,7 +156,7 @@ protected:
     {
         const FillCase& example = GetParam();
         field = fakes::codesOf(example.mines);
-        marks.assign(field.size(), std::vector<std::uint8_t>(field[0].size(), MARK_NONE));
+        marks = fakes::noMarks(static_cast<int>(field.size()), static_cast<int>(field[0].size()));
         for (const Marked& marked : example.marks) marks[marked.row][marked.column] = marked.mark;
         for (const auto& [row, column] : example.openedBefore) field[row][column] += OPEN_OFFSET;
     }
@@ -240,7 +240,7 @@ protected:
 TEST_F(AreaFillDetails, MarksStayAndAMineInARunShowsCovered)
 {
     Codes field = fakes::codesOf(ONE_MINE);
-    Codes marks(8, std::vector<std::uint8_t>(8, MARK_NONE));
+    Codes marks = fakes::noMarks(8, 8);
     marks[2][3] = 3;               // a wrong flag on a count
     marks[0][5] = MARK_QUESTION;   // on an empty square
     marks[3][3] = MARK_FLAG;       // on the mine
@@ -269,7 +269,7 @@ TEST_F(AreaFillDetails, MarksStayAndAMineInARunShowsCovered)
 TEST_F(AreaFillDetails, AMineInARunIsCoveredAgainAfterThePrintPositionIsSet)
 {
     Codes field = fakes::codesOf(ONE_MINE);
-    Codes marks(8, std::vector<std::uint8_t>(8, MARK_NONE));
+    Codes marks = fakes::noMarks(8, 8);
     fillArea(display, TraceAreaBorder(field, 7, 0), field, marks);
     const std::vector<std::string> covered = {"SetPrintPosition 48 48", "PaintPicture imgButton 48 48"};
     EXPECT_NE(std::search(display.log.begin(), display.log.end(), covered.begin(), covered.end()), display.log.end());
@@ -279,7 +279,7 @@ TEST_F(AreaFillDetails, AMineInARunIsCoveredAgainAfterThePrintPositionIsSet)
 TEST_F(AreaFillDetails, CountsBetweenTwoRunsArePrintedByEach)
 {
     Codes field = fakes::codesOf(FILL_CASES[6].mines);
-    Codes marks(8, std::vector<std::uint8_t>(8, MARK_NONE));
+    Codes marks = fakes::noMarks(8, 8);
     fillArea(display, TraceAreaBorder(field, 0, 0), field, marks);
     EXPECT_EQ(display.count("SetPrintPosition 16 64"), 2);
     EXPECT_EQ(display.count("SetPrintPosition 48 64"), 2);
@@ -290,7 +290,7 @@ TEST_F(AreaFillDetails, CountsBetweenTwoRunsArePrintedByEach)
 TEST_F(AreaFillDetails, TheWidestRunIsTheWholeStrip)
 {
     Codes field = fakes::codesOf(oneMine(24, 36, 10, 10));
-    Codes marks(24, std::vector<std::uint8_t>(36, MARK_NONE));
+    const Codes marks = fakes::noMarks(24, 36);
     fillArea(display, TraceAreaBorder(field, 35, 0), field, marks);
     EXPECT_EQ(display.count("PaintPicturePart imgOpenBlocks 0 0 0 0 576 16"), 1);
     EXPECT_EQ(display.count("SortedList 1 -> Z"), 24);
@@ -312,7 +312,7 @@ TEST_F(AreaFillDetails, ColumnCharactersRoundTrip)
 TEST_F(AreaFillDetails, AnUnpairedEdgeOrOneBeyondTheRowIsNeverRead)
 {
     Codes field = fakes::codesOf(ONE_MINE);
-    Codes marks(8, std::vector<std::uint8_t>(8, MARK_NONE));
+    Codes marks = fakes::noMarks(8, 8);
     RowEdges edges(8);
     edges[1] = {5, 2, 7};     // the last item has no partner
     edges[2] = {0, 40, -3};   // beyond the row on both sides

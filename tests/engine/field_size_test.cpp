@@ -21,18 +21,15 @@ class FieldSize : public fakes::GameTest, public ::testing::WithParamInterface<S
 TEST_P(FieldSize, IsBroughtIntoRange)
 {
     const SizeCase& c = GetParam();
-    std::int16_t rows = c.rows, columns = c.columns;
-    std::uint8_t mines = c.mines;
-    bool custom = c.custom;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    const fakes::SizeRequest written = setSize(c.rows, c.columns, c.mines, c.custom);
 
     EXPECT_EQ(game->rowCount(), c.rowsAfter);
     EXPECT_EQ(game->colCount(), c.columnsAfter);
     EXPECT_EQ(game->mineCount(), c.minesAfter);
-    EXPECT_EQ(mines, c.callersMinesAfter);
-    EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(columns, c.columns);
-    EXPECT_EQ(custom, c.custom);
+    EXPECT_EQ(written.mines, c.callersMinesAfter);
+    EXPECT_EQ(written.rows, c.rows);
+    EXPECT_EQ(written.columns, c.columns);
+    EXPECT_EQ(written.custom, c.custom);
     EXPECT_EQ(display.minesLeftCaption, "Mines Left : " + std::to_string(c.minesAfter));
 }
 
@@ -86,11 +83,8 @@ TEST_F(FieldSizeChange, ClearsTheWindowAndKeepsThePlayUntilTheNextNewGame)
     const auto field = game->field();
     const auto marks = game->marks();
 
-    std::int16_t rows = 16, columns = 16;
-    std::uint8_t mines = 40;
-    bool custom = false;
     display.log.clear();
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(16, 16, 40);
 
     EXPECT_EQ(display.log.front(), "Cls");
     EXPECT_EQ(display.drawnPicture(16, 16), fakes::FieldRows(16, std::string(16, '#')));
@@ -120,10 +114,7 @@ TEST_P(WindowSizing, FitsTheClientAreaToTheFieldWithTheLabelBelow)
 {
     const SizingCase& c = GetParam();
     platform.desktop.twipsPerPixel = c.twipsPerPixel;
-    std::int16_t rows = c.rows, columns = c.columns;
-    std::uint8_t mines = 10;
-    bool custom = false;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(c.rows, c.columns, 10);
 
     EXPECT_EQ(display.clientWidthTwips() / c.twipsPerPixel, c.clientWidthPixels);
     EXPECT_EQ(display.clientHeightTwips(), c.rows * 16 * c.twipsPerPixel + fakes::FakeDisplay::LABEL_HEIGHT_TWIPS);
@@ -189,10 +180,7 @@ class FillingTheDialog : public fakes::GameTest, public ::testing::WithParamInte
 TEST_P(FillingTheDialog, WritesTheSizeInEffectAndSelectsAllOfEachBox)
 {
     const DialogCase& c = GetParam();
-    std::int16_t rows = c.rows, columns = c.columns;
-    std::uint8_t mines = c.mines;
-    bool custom = c.custom;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(c.rows, c.columns, c.mines, c.custom);
     fakes::FakeFieldSizeDialog dialog;
     game->GetMineFieldDimensions(dialog);
 

@@ -148,10 +148,7 @@ TEST_F(Laying, EveryLayingSeedsFromTheClock)
     EXPECT_EQ(platform.random.seeds, 1);
     game->NewGame();
     EXPECT_EQ(platform.random.seeds, 2);
-    std::int16_t rows = 16, columns = 16;
-    std::uint8_t mines = 40;
-    bool custom = false;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(16, 16, 40);
     EXPECT_EQ(platform.random.seeds, 2);  // a size change lays nothing
 }
 
@@ -160,10 +157,7 @@ TEST_F(Laying, AFieldOfMinesOnlyIsLaidToTheEnd)
     // The densest fields allowed: the custom maximum, and a plain request for more mines than squares.
     struct Case { std::uint8_t requested; bool custom; std::uint8_t laid; };
     for (const Case& c : {Case{16, true, 16}, Case{99, false, 64}}) {
-        std::int16_t rows = 8, columns = 8;
-        std::uint8_t mines = c.requested;
-        bool custom = c.custom;
-        game->SetMineFieldDimension(rows, columns, mines, custom);
+        setSize(8, 8, c.requested, c.custom);
         game->NewGame();
         ASSERT_EQ(game->mineList().size(), c.laid);
         std::set<std::array<std::uint8_t, 2>> distinct(game->mineList().begin(), game->mineList().end());
@@ -219,7 +213,7 @@ TEST_F(StartingANewGame, ResetsThePlayAndLaysAFreshFieldOfTheSameSize)
     EXPECT_EQ(game->flagsSet(), 0);
     EXPECT_EQ(game->minesFlagged(), 0);
     EXPECT_TRUE(game->wrongFlags().empty());
-    EXPECT_EQ(game->marks(), fakes::Codes(16, std::vector<std::uint8_t>(16, MARK_NONE)));
+    EXPECT_EQ(game->marks(), fakes::noMarks(16, 16));
     EXPECT_EQ(game->pressedX(), -1);
     EXPECT_EQ(game->pressedY(), -1);
     EXPECT_FALSE(game->mblnNewGame);
@@ -232,10 +226,7 @@ TEST_F(StartingANewGame, ResetsThePlayAndLaysAFreshFieldOfTheSameSize)
 
 TEST_F(StartingANewGame, ArraysKeepThePreviousShapeUntilTheNextPressAfterASizeChange)
 {
-    std::int16_t rows = 16, columns = 30;
-    std::uint8_t mines = 100;
-    bool custom = false;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(16, 30, 100);
     game->mblnNewGame = true;
 
     EXPECT_EQ(game->rowCount(), 16);

@@ -9,18 +9,10 @@
 namespace {
 
 using fakes::FieldRows;
+using fakes::SMALL_FIELD;
 using Lines = std::vector<std::string>;
 
-const FieldRows FIELD = {
-    "*.......",
-    "........",
-    "..*.....",
-    "........",
-    "....*...",
-    "........",
-    "*.....**",
-    "*.*...**",
-};
+// The mines of SMALL_FIELD.
 const int MINES[10][2] = {{0, 0}, {2, 2}, {4, 4}, {6, 0}, {6, 6}, {6, 7}, {7, 0}, {7, 2}, {7, 6}, {7, 7}};
 
 const std::string LIMIT_TEXT =
@@ -28,13 +20,8 @@ const std::string LIMIT_TEXT =
     "UnMark one or more mines with the right mouse button.";
 const std::string WIN_TEXT = "Congratulations!\r\nYou have won.\r\n";
 
-class Marking : public fakes::GameTest {
+class Marking : public fakes::SmallFieldTest {
 protected:
-    void SetUp() override
-    {
-        startGame();
-        ASSERT_NO_FATAL_FAILURE(lay(FIELD));
-    }
     // One marking press and its release; the display operations the press performed.
     Lines mark(int row, int column, std::int16_t button = RIGHT)
     {
@@ -72,7 +59,7 @@ TEST_P(MarkCycle, OnAMineGoesFlagQuestionPlain)
     EXPECT_EQ(mark(2, 2, GetParam()), (Lines{"PaintPicture imgButton 32 32"}));
     EXPECT_EQ(markOn(2, 2), MARK_NONE);
     EXPECT_EQ(display.minesLeftCaption, "Mines Left : 10");
-    EXPECT_EQ(game->field(), fakes::codesOf(FIELD));
+    EXPECT_EQ(game->field(), fakes::codesOf(SMALL_FIELD));
     EXPECT_TRUE(platform.messageBox.shown.empty());
 }
 
@@ -196,7 +183,7 @@ TEST_F(Marking, TenFlagsOnTenMinesWinAtTheTenth)
     EXPECT_EQ(picture(), flagged);
 
     // The next press, of any button, starts a new game first and then marks the new field.
-    FieldRows next = FIELD;
+    FieldRows next = SMALL_FIELD;
     std::reverse(next.begin(), next.end());
     fakes::scriptMines(platform.random, next);
     display.log.clear();
@@ -242,7 +229,7 @@ TEST_F(Marking, TheReleaseOfAMarkingButtonChangesNothing)
     releaseSquare(RIGHT, 5, 2);
     EXPECT_TRUE(display.log.empty());
     EXPECT_EQ(game->marks(), marks);
-    EXPECT_EQ(game->field(), fakes::codesOf(FIELD));
+    EXPECT_EQ(game->field(), fakes::codesOf(SMALL_FIELD));
     EXPECT_FALSE(game->buttonDown());
 }
 

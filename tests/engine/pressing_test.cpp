@@ -12,28 +12,7 @@ namespace {
 
 using fakes::FieldRows;
 
-const FieldRows FIELD = {
-    "*.......",
-    "........",
-    "..*.....",
-    "........",
-    "....*...",
-    "........",
-    "*.....**",
-    "*.*...**",
-};
-// On FIELD: (1, 1) and (3, 3) are counts, (0, 4) and (5, 0) empty, (0, 0) a mine.
-
-class Pressing : public fakes::GameTest {
-protected:
-    void SetUp() override
-    {
-        startGame();
-        ASSERT_NO_FATAL_FAILURE(lay(FIELD));
-    }
-    const fakes::PressedImageState& pressedImage() const { return display.pressedImages[0]; }
-    const fakes::PressedImageState& questionImage() const { return display.pressedImages[1]; }
-};
+class Pressing : public fakes::SmallFieldTest {};
 
 // ---- From a pixel position to a square: the same rule in press, tracking and release.
 
@@ -331,10 +310,7 @@ TEST_F(Pressing, AMoveWithLeftAndRightHeldTracks)
 TEST_F(Pressing, ASquareBeyondTheLaidFieldCountsAsOutside)
 {
     pressSquare(LEFT, 1, 1);
-    std::int16_t rows = 24, columns = 36;
-    std::uint8_t mines = 99;
-    bool custom = false;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(24, 36, 99);
     trackSquare(LEFT, 20, 30);
     EXPECT_FALSE(pressedImage().visible);
     EXPECT_EQ(game->pressedX(), 16);
@@ -350,10 +326,7 @@ TEST_F(Pressing, APressedSquareBeyondTheNewSizeIsNotOpened)
     large[12][13] = '*';  // (12, 12) counts 1
     ASSERT_NO_FATAL_FAILURE(lay(large));
     pressSquare(LEFT, 12, 12);
-    std::int16_t rows = 8, columns = 8;
-    std::uint8_t mines = 10;
-    bool custom = false;
-    game->SetMineFieldDimension(rows, columns, mines, custom);
+    setSize(8, 8, 10);
     const auto field = game->field();
     releaseSquare(LEFT, 0, 0);
     EXPECT_EQ(game->field(), field);

@@ -9,30 +9,10 @@ namespace {
 using fakes::FieldRows;
 using Lines = std::vector<std::string>;
 
-const FieldRows FIELD = {
-    "*.......",
-    "........",
-    "..*.....",
-    "........",
-    "....*...",
-    "........",
-    "*.....**",
-    "*.*...**",
-};
-// On FIELD: (1, 1) counts 2, (1, 2) counts 1, (0, 4) is empty.
-
 const std::string LOSS_QUESTION = "Ashgrove Says You LOOSE! Would You Like To PLAY Again?";
 const std::string LOSS_TITLE = "Ashgrove's Quillon For Windows!";
 
-class Releasing : public fakes::GameTest {
-protected:
-    void SetUp() override
-    {
-        startGame();
-        ASSERT_NO_FATAL_FAILURE(lay(FIELD));
-    }
-    const fakes::PressedImageState& pressedImage() const { return display.pressedImages[0]; }
-};
+class Releasing : public fakes::SmallFieldTest {};
 
 TEST_F(Releasing, OpensThePressedSquareNotTheReleaseSquare)
 {
@@ -125,7 +105,7 @@ TEST_F(Releasing, APressThatNeverReachedTheFieldOpensNoSquare)
     releaseSquare(LEFT, 0, 0);
     EXPECT_FALSE(game->buttonDown());
     EXPECT_TRUE(platform.messageBox.shown.empty());
-    EXPECT_EQ(game->field(), fakes::codesOf(FIELD));
+    EXPECT_EQ(game->field(), fakes::codesOf(fakes::SMALL_FIELD));
 }
 
 TEST_F(Releasing, AnEmptySquareOpensItsArea)

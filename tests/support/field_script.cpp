@@ -70,4 +70,9 @@ Codes codesOf(const FieldRows& rows)
     return codes;
 }
 
+Codes noMarks(int rows, int columns)
+{
+    return Codes(static_cast<std::size_t>(rows), std::vector<std::uint8_t>(static_cast<std::size_t>(columns), MARK_NONE));
+}
+
 }  // namespace fakes

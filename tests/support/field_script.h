@@ -25,6 +25,9 @@ void layField(clsDelver& game, ScriptedRandom& random, const FieldRows& rows);
 // The square codes the field should hold: MINE_CODE on mines, the neighbour count elsewhere.
 Codes codesOf(const FieldRows& rows);
 
+// Marks for a field of this size with none set.
+Codes noMarks(int rows, int columns);
+
 // The mines of a field, as {row, column} in reading order.
 std::vector<std::array<std::uint8_t, 2>> minesOf(const FieldRows& rows);
 

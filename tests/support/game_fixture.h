@@ -19,6 +19,27 @@ struct Written {
     float y;
 };
 
+// A size request as the caller's variables hold it after SetMineFieldDimension.
+struct SizeRequest {
+    std::int16_t rows;
+    std::int16_t columns;
+    std::uint8_t mines;
+    bool custom;
+};
+
+// The Beginner field most play tests run on: (1, 1) counts 2, (1, 2) counts 1, (3, 3) is a count,
+// (0, 4) and (5, 0) are empty, (0, 0) is a mine.
+inline const FieldRows SMALL_FIELD = {
+    "*.......",
+    "........",
+    "..*.....",
+    "........",
+    "....*...",
+    "........",
+    "*.....**",
+    "*.*...**",
+};
+
 class GameTest : public ::testing::Test {
 protected:
     // Creates the game (laying from whatever draws are queued), attaches the display, clears the log.
@@ -35,6 +56,13 @@ protected:
     {
         layField(*game, platform.random, rows);
         display.log.clear();
+    }
+
+    SizeRequest setSize(std::int16_t rows, std::int16_t columns, std::uint8_t mines, bool custom = false)
+    {
+        SizeRequest request{rows, columns, mines, custom};
+        game->SetMineFieldDimension(request.rows, request.columns, request.mines, request.custom);
+        return request;
     }
 
     Written press(std::int16_t button, float x, float y)
@@ -69,6 +97,14 @@ protected:
     static float centre(int index) { return static_cast<float>(index * 16 + 8); }
 
     std::vector<std::string> picture() const { return display.picture(game->rowCount(), game->colCount()); }
+    const PressedImageState& pressedImage() const
+    {
+        return display.pressedImages[static_cast<int>(PressedImage::imgPressed)];
+    }
+    const PressedImageState& questionImage() const
+    {
+        return display.pressedImages[static_cast<int>(PressedImage::imgQsPressed)];
+    }
 
     static constexpr std::int16_t LEFT = 1;
     static constexpr std::int16_t RIGHT = 2;
@@ -77,6 +113,16 @@ protected:
     FakePlatform platform;
     FakeDisplay display;
     std::unique_ptr<clsDelver> game;
+};
+
+// A game already laid on SMALL_FIELD.
+class SmallFieldTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(lay(SMALL_FIELD));
+    }
 };
 
 }  // namespace fakes
