@@ -7,87 +7,13 @@
 #include <random>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/opening_reference.h"
 
 namespace {
 
 using fakes::Codes;
 using fakes::FieldRows;
-using Squares = std::vector<std::vector<bool>>;
-
-FieldRows randomField(std::mt19937& random, int rows, int columns, int mines)
-{
-    FieldRows text(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
-    std::uniform_int_distribution<int> square(0, rows * columns - 1);
-    for (int laid = 0; laid < mines;) {
-        const int at = square(random);
-        char& spot = text[at / columns][at % columns];
-        if (spot != '*') {
-            spot = '*';
-            ++laid;
-        }
-    }
-    return text;
-}
-
-// The reference, by flooding: the area (empty squares joined through any of their eight
-// neighbours), its rim (squares touching it), and every square that cannot reach the field's
-// edge by steps up, down, left or right over squares outside the area.
-Squares referenceOpening(const FieldRows& text, int row, int column)
-{
-    const int rows = static_cast<int>(text.size());
-    const int columns = static_cast<int>(text[0].size());
-    const Codes codes = fakes::codesOf(text);
-    auto inside = [&](int r, int c) { return r >= 0 && r < rows && c >= 0 && c < columns; };
-
-    Squares area(rows, std::vector<bool>(columns, false));
-    std::vector<std::pair<int, int>> pending = {{row, column}};
-    area[row][column] = true;
-    while (!pending.empty()) {
-        const auto [r, c] = pending.back();
-        pending.pop_back();
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (inside(r + dr, c + dc) && codes[r + dr][c + dc] == 0 && !area[r + dr][c + dc]) {
-                    area[r + dr][c + dc] = true;
-                    pending.push_back({r + dr, c + dc});
-                }
-            }
-        }
-    }
-
-    Squares reachesEdge(rows, std::vector<bool>(columns, false));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const bool onEdge = r == 0 || c == 0 || r == rows - 1 || c == columns - 1;
-            if (onEdge && !area[r][c]) {
-                reachesEdge[r][c] = true;
-                pending.push_back({r, c});
-            }
-        }
-    }
-    while (!pending.empty()) {
-        const auto [r, c] = pending.back();
-        pending.pop_back();
-        for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-            if (inside(r + dr, c + dc) && !area[r + dr][c + dc] && !reachesEdge[r + dr][c + dc]) {
-                reachesEdge[r + dr][c + dc] = true;
-                pending.push_back({r + dr, c + dc});
-            }
-        }
-    }
-
-    Squares opening(rows, std::vector<bool>(columns, false));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            bool touchesArea = false;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc)
-                    touchesArea = touchesArea || (inside(r + dr, c + dc) && area[r + dr][c + dc]);
-            opening[r][c] = touchesArea || !reachesEdge[r][c];
-        }
-    }
-    return opening;
-}
+using fakes::Squares;
 
 // How the opened squares look: counts with their digit, mines covered again, empty squares open.
 FieldRows lookOf(const FieldRows& text, const Squares& opening)
@@ -104,13 +30,6 @@ FieldRows lookOf(const FieldRows& text, const Squares& opening)
     return look;
 }
 
-std::string describe(const FieldRows& text, int row, int column)
-{
-    std::string out = "release on row " + std::to_string(row) + ", column " + std::to_string(column) + " of";
-    for (const auto& line : text) out += "\n  " + line;
-    return out;
-}
-
 struct Level {
     const char* name;
     int rows, columns, mines, fields;
@@ -125,7 +44,7 @@ TEST_P(AreaOpening, EveryEmptySquareOpensItsAreaRimAndEnclosedSquaresExactly)
     std::mt19937 random(level.seed);
     long releases = 0, wrong = 0, unpairedRows = 0;
     for (int n = 0; n < level.fields; ++n) {
-        const FieldRows text = randomField(random, level.rows, level.columns, level.mines);
+        const FieldRows text = fakes::randomMines(random, level.rows, level.columns, level.mines);
         ASSERT_NO_FATAL_FAILURE(lay(text));
         const Codes codes = fakes::codesOf(text);
         Squares openedSoFar(level.rows, std::vector<bool>(level.columns, false));
@@ -137,7 +56,7 @@ TEST_P(AreaOpening, EveryEmptySquareOpensItsAreaRimAndEnclosedSquaresExactly)
                 display.log.clear();
                 click(LEFT, r, c);
 
-                const Squares opening = referenceOpening(text, r, c);
+                const Squares opening = fakes::expectedOpening(codes, fakes::areaAround(codes, r, c));
                 bool right = picture() == lookOf(text, opening);
                 for (int rr = 0; rr < level.rows; ++rr) {
                     for (int cc = 0; cc < level.columns; ++cc) {
@@ -151,7 +70,7 @@ TEST_P(AreaOpening, EveryEmptySquareOpensItsAreaRimAndEnclosedSquaresExactly)
                 for (const std::string& line : display.log) {
                     if (line.rfind("SortedListCount -> ", 0) == 0) unpairedRows += std::stoi(line.substr(19)) % 2;
                 }
-                if (!right && ++wrong <= 3) ADD_FAILURE() << describe(text, r, c);
+                if (!right && ++wrong <= 3) ADD_FAILURE() << fakes::describeRelease(text, r, c);
             }
         }
     }

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/clsDelver.h"
+#include "tests/support/opening_reference.h"
 
 namespace {
 
 using Field = std::vector<std::vector<std::uint8_t>>;
-using Squares = std::vector<std::vector<char>>;  // [row][column], 1 where a square is included
+using fakes::areaAround;
+using fakes::expectedOpening;
+using fakes::Squares;
 
 // '*' is a mine and 'o' an opened square; every other square is covered. Counts are worked out.
 Field fieldFromText(const std::vector<std::string>& text)
@@ -80,83 +83,12 @@ Field openRuns(Field field, const RowEdges& edges)
     return field;
 }
 
-bool inside(const Field& field, int row, int column)
-{
-    return row >= 0 && row < static_cast<int>(field.size()) && column >= 0 &&
-           column < static_cast<int>(field[0].size());
-}
-
-// The area of an empty square: the empty squares reached through any of the eight neighbours.
-Squares areaAround(const Field& field, int row, int column)
-{
-    const int rows = static_cast<int>(field.size());
-    const int cols = static_cast<int>(field[0].size());
-    Squares area(rows, std::vector<char>(cols, 0));
-    std::vector<std::pair<int, int>> pending{{row, column}};
-    area[row][column] = 1;
-    while (!pending.empty()) {
-        const auto [r, c] = pending.back();
-        pending.pop_back();
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc)
-                if (inside(field, r + dr, c + dc) && field[r + dr][c + dc] == 0 &&
-                    !area[r + dr][c + dc]) {
-                    area[r + dr][c + dc] = 1;
-                    pending.push_back({r + dr, c + dc});
-                }
-    }
-    return area;
-}
-
-// What a release in the area must open, found by flooding instead of tracing: the area, its rim,
-// and every square that the area encloses, that is every square that cannot reach the field's
-// edge by steps up, down, left or right without entering the area. Counts that touch the area and
-// reach the edge that way (with the mines behind them) are not enclosed.
-Squares expectedOpening(const Field& field, const Squares& area)
-{
-    const int rows = static_cast<int>(field.size());
-    const int cols = static_cast<int>(field[0].size());
-    std::vector<std::pair<int, int>> pending;
-    Squares outside(rows, std::vector<char>(cols, 0));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if ((r == 0 || c == 0 || r == rows - 1 || c == cols - 1) && !area[r][c]) {
-                outside[r][c] = 1;
-                pending.push_back({r, c});
-            }
-    const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    while (!pending.empty()) {
-        const auto [r, c] = pending.back();
-        pending.pop_back();
-        for (const auto& step : steps) {
-            const int nr = r + step[0];
-            const int nc = c + step[1];
-            if (inside(field, nr, nc) && !area[nr][nc] && !outside[nr][nc]) {
-                outside[nr][nc] = 1;
-                pending.push_back({nr, nc});
-            }
-        }
-    }
-
-    Squares expected(rows, std::vector<char>(cols, 0));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            bool touchesArea = false;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc)
-                    touchesArea = touchesArea ||
-                                  (inside(field, r + dr, c + dc) && area[r + dr][c + dc]);
-            expected[r][c] = touchesArea || !outside[r][c];
-        }
-    return expected;
-}
-
 // The squares the runs cover; false when a row cannot be read in pairs or a run leaves the field.
 bool coveredSquares(const RowEdges& edges, int rows, int cols, Squares& covered)
 {
     covered.resize(rows);
     for (auto& row : covered)
-        row.assign(cols, 0);
+        row.assign(cols, false);
     if (static_cast<int>(edges.size()) != rows)
         return false;
     for (int r = 0; r < rows; ++r) {
@@ -168,7 +100,7 @@ bool coveredSquares(const RowEdges& edges, int rows, int cols, Squares& covered)
             if (row[i] < 0 || row[i + 1] >= cols)
                 return false;
             for (int c = row[i]; c <= row[i + 1]; ++c)
-                covered[r][c] = 1;
+                covered[r][c] = true;
         }
     }
     return true;
@@ -357,31 +289,6 @@ TEST(BorderTrace, ReleaseThatIsNotOnAnEmptySquareOpensNothing)
 // ---------------------------------------------------------------------------------------------
 // Random fields against a flood-fill reference.
 
-// Uniformly random mines from a fixed seed; drawn from the raw generator so that every standard
-// library lays the same fields.
-std::vector<std::string> randomMines(std::mt19937& random, int rows, int cols, int mines)
-{
-    auto text = emptyText(rows, cols);
-    for (int laid = 0; laid < mines;) {
-        const auto square = random() % static_cast<unsigned>(rows * cols);
-        char& spot = text[square / cols][square % cols];
-        if (spot != '*') {
-            spot = '*';
-            ++laid;
-        }
-    }
-    return text;
-}
-
-std::string describe(const std::vector<std::string>& text, int row, int column)
-{
-    std::string out =
-        "release on row " + std::to_string(row) + ", column " + std::to_string(column) + ":";
-    for (const auto& line : text)
-        out += "\n  " + line;
-    return out;
-}
-
 struct RandomFields {
     int rows;
     int cols;
@@ -406,7 +313,7 @@ TEST_P(BorderTraceOnRandomFields, OpensExactlyTheAreaItsRimAndWhatItEncloses)
     long unpairedRows = 0;
     Squares covered;
     for (int n = 0; n < sizes.fields; ++n) {
-        const auto text = randomMines(random, sizes.rows, sizes.cols, sizes.mines);
+        const auto text = fakes::randomMines(random, sizes.rows, sizes.cols, sizes.mines);
         const Field field = fieldFromText(text);
         // One reference per area: every release in it must open the same squares.
         std::vector<std::vector<int>> areaOf(sizes.rows, std::vector<int>(sizes.cols, -1));
@@ -431,7 +338,7 @@ TEST_P(BorderTraceOnRandomFields, OpensExactlyTheAreaItsRimAndWhatItEncloses)
                     unpairedRows += row.size() % 2;
                 const bool readable = coveredSquares(edges, sizes.rows, sizes.cols, covered);
                 if ((!readable || covered != reference) && ++wrongOpenings <= 3)
-                    ADD_FAILURE() << describe(text, r, c);
+                    ADD_FAILURE() << fakes::describeRelease(text, r, c);
             }
     }
     std::printf("[ info     ] %d x %d with %d mines: %d fields, %ld releases, %ld wrong openings, "
