@@ -9,11 +9,21 @@
 #include <QStringList>
 
 #include "assets/pictures.h"
-#include "common/qt/centring.h"
-#include "info/info_window_layout.h"
 #include "info/links.h"
 
-FrmDialog::FrmDialog() : Form("frmDialog") {}
+FrmDialog::FrmDialog()
+    : InfoWindow("frmDialog",
+                 {
+                     .caption = "About Orvane For Windows & AppleMac (Win32 Systems)",
+                     .client = QSize(7290, 4125),
+                     .okCaption = "OK",
+                     .okPlace = QRect(840, 3360, 1095, 375),
+                     .makerPlace = QRect(240, 720, 2655, 495),
+                     .makerText = "A Corvale Software Production",
+                 },
+                 &FrmDialog::aboutText)
+{
+}
 
 QString FrmDialog::aboutText()
 {
@@ -30,17 +40,9 @@ QString FrmDialog::aboutText()
     }.join("\r\n\r\n");
 }
 
-QWidget* FrmDialog::createWindow()
+void FrmDialog::decorate(const infowindow::Controls& controls)
 {
     using namespace infowindow;
-    const Controls controls = build({
-        .caption = "About Orvane For Windows & AppleMac (Win32 Systems)",
-        .client = QSize(7290, 4125),
-        .okCaption = "OK",
-        .okPlace = QRect(840, 3360, 1095, 375),
-        .makerPlace = QRect(240, 720, 2655, 495),
-        .makerText = "A Corvale Software Production",
-    });
     // No icon of its own: a clear one, so that the program's icon does not stand in for it.
     QPixmap clear(32, 32);
     clear.fill(Qt::transparent);
@@ -54,21 +56,6 @@ QWidget* FrmDialog::createWindow()
     QLabel* image5 = addPicture(controls.Frame1, "Image5", kGlow, QRect(1080, 2280, 510, 435));
     stackTopmostFirst({controls.cmdOK, controls.txtHelp, controls.lblMaker, image1, image2, image3, image4,
                        image5, controls.lblTitle});
-
-    connect(controls.cmdOK, &QPushButton::clicked, this, &FrmDialog::cmdOK_Click);
-    txtHelp = controls.txtHelp;
-    return controls.window;
-}
-
-void FrmDialog::Form_Load()
-{
-    centreOnScreen(*this);
-    txtHelp->setPlainText(aboutText());
-}
-
-void FrmDialog::cmdOK_Click()
-{
-    Unload();
 }
 
 FrmDialog& frmDialog()

@@ -1,14 +1,11 @@
 #pragma once
 // The about window: the program's name, its author and its legal notice. Shown modeless.
 
-#include <QPointer>
 #include <QString>
 
-#include "common/qt/form.h"
+#include "info/info_window.h"
 
-class QPlainTextEdit;
-
-class FrmDialog final : public Form {
+class FrmDialog final : public InfoWindow {
     Q_OBJECT
 public:
     FrmDialog();
@@ -17,13 +14,7 @@ public:
     static QString aboutText();
 
 protected:
-    QWidget* createWindow() override;
-    void Form_Load() override;
-
-private:
-    void cmdOK_Click();
-
-    QPointer<QPlainTextEdit> txtHelp;
+    void decorate(const infowindow::Controls& controls) override;
 };
 
 FrmDialog& frmDialog();

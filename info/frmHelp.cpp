@@ -8,11 +8,21 @@
 #include <QStringList>
 
 #include "assets/pictures.h"
-#include "common/qt/centring.h"
-#include "info/info_window_layout.h"
 #include "info/links.h"
 
-FrmHelp::FrmHelp() : Form("frmHelp") {}
+FrmHelp::FrmHelp()
+    : InfoWindow("frmHelp",
+                 {
+                     .caption = "Help and Playing Instructions For Orvane (Win32)",
+                     .client = QSize(7290, 4920),
+                     .okCaption = "CLOSE",
+                     .okPlace = QRect(2160, 3240, 855, 375),
+                     .makerPlace = QRect(240, 600, 2655, 495),
+                     .makerText = "A Corvale Software Production",
+                 },
+                 &FrmHelp::helpText)
+{
+}
 
 QString FrmHelp::helpText()
 {
@@ -32,17 +42,9 @@ QString FrmHelp::helpText()
     }.join("\r\n");
 }
 
-QWidget* FrmHelp::createWindow()
+void FrmHelp::decorate(const infowindow::Controls& controls)
 {
     using namespace infowindow;
-    const Controls controls = build({
-        .caption = "Help and Playing Instructions For Orvane (Win32)",
-        .client = QSize(7290, 4920),
-        .okCaption = "CLOSE",
-        .okPlace = QRect(2160, 3240, 855, 375),
-        .makerPlace = QRect(240, 600, 2655, 495),
-        .makerText = "A Corvale Software Production",
-    });
     controls.window->setWindowIcon(QIcon(kHelpIcon));
 
     // The glow decorations lie beneath the screenshot, which hides them.
@@ -53,21 +55,6 @@ QWidget* FrmHelp::createWindow()
     QLabel* image5 = addPicture(controls.Frame1, "Image5", kGlow, QRect(1080, 2280, 510, 435));
     stackTopmostFirst({controls.cmdOK, controls.txtHelp, image6, controls.lblMaker, image1, image2, image3,
                        image5, controls.lblTitle});
-
-    connect(controls.cmdOK, &QPushButton::clicked, this, &FrmHelp::cmdOK_Click);
-    txtHelp = controls.txtHelp;
-    return controls.window;
-}
-
-void FrmHelp::Form_Load()
-{
-    centreOnScreen(*this);
-    txtHelp->setPlainText(helpText());
-}
-
-void FrmHelp::cmdOK_Click()
-{
-    Unload();
 }
 
 FrmHelp& frmHelp()

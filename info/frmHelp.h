@@ -1,14 +1,11 @@
 #pragma once
 // The help window: the playing instructions beside a picture of the game in play. Shown modally.
 
-#include <QPointer>
 #include <QString>
 
-#include "common/qt/form.h"
+#include "info/info_window.h"
 
-class QPlainTextEdit;
-
-class FrmHelp final : public Form {
+class FrmHelp final : public InfoWindow {
     Q_OBJECT
 public:
     FrmHelp();
@@ -17,13 +14,7 @@ public:
     static QString helpText();
 
 protected:
-    QWidget* createWindow() override;
-    void Form_Load() override;
-
-private:
-    void cmdOK_Click();
-
-    QPointer<QPlainTextEdit> txtHelp;
+    void decorate(const infowindow::Controls& controls) override;
 };
 
 FrmHelp& frmHelp();

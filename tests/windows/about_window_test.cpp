@@ -100,15 +100,8 @@ private slots:
     void hasAFixedFrameWithTheCaptionAlone()
     {
         windows_test::WindowTestScope scope;
-        QWidget* window = frmDialog().window();
-        QCOMPARE(window->windowTitle(), "About Orvane For Windows & AppleMac (Win32 Systems)");
-        QCOMPARE(window->size(), QSize(486, 275));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(flags & Qt::WindowTitleHint);
-        for (Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                   Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
-            QVERIFY(!(flags & box));
+        infochecks::verifyFixedFrameWithCaptionAlone(frmDialog(), "About Orvane For Windows & AppleMac (Win32 Systems)",
+                                                      QSize(486, 275));
     }
 
     // Five glows in a plus sign around the centre one, none touching another, all visible.

@@ -79,16 +79,9 @@ private slots:
     void hasAFixedFrameWithTheCaptionAlone()
     {
         windows_test::WindowTestScope scope;
-        QWidget* window = frmHelp().window();
-        QCOMPARE(window->windowTitle(), "Help and Playing Instructions For Orvane (Win32)");
-        QCOMPARE(window->size(), QSize(486, 328));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(flags & Qt::WindowTitleHint);
-        for (Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                   Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
-            QVERIFY(!(flags & box));
-        QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        infochecks::verifyFixedFrameWithCaptionAlone(frmHelp(), "Help and Playing Instructions For Orvane (Win32)",
+                                                      QSize(486, 328));
+        QCOMPARE(frmHelp().window()->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     }
 
     // The glows lie beneath the screenshot: what the player sees there is the screenshot, whole.

@@ -1,7 +1,7 @@
 #pragma once
-// Checks that the help and the about window share: both centre themselves at every load, show a
-// read-only text from its top, close only through their button and have no cancel button. The
-// modal check serves the credits window too.
+// Checks that the help and the about window share: both have a fixed frame with the caption alone,
+// centre themselves at every load, show a read-only text from its top, close only through their
+// button and have no cancel button. The modal check serves the credits window too.
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -24,6 +24,20 @@ inline QPlainTextEdit* textBox(Form& form)
 inline QPushButton* okButton(Form& form, const char* name = "cmdOK")
 {
     return form.window()->findChild<QPushButton*>(name);
+}
+
+// Not resizable, and the title bar carries the caption alone: no control menu, no boxes.
+inline void verifyFixedFrameWithCaptionAlone(Form& form, const QString& caption, const QSize& size)
+{
+    QWidget* window = form.window();
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowTitleHint);
+    for (Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                               Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        QVERIFY2(!(flags & box), qPrintable(QString("window flag 0x%1").arg(int(box), 0, 16)));
 }
 
 // Centred on the desktop's screen: half the spare room on each side, within the pixel the window
