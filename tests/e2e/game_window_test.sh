@@ -4,37 +4,8 @@
 # pixel for pixel on a screenshot.
 set -u
 
-program=${1:?usage: game_window_test.sh <program>}
-for tool in xvfb-run xdotool timeout import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
-[ -x "$program" ] || { echo "FAIL: $program is not a program"; exit 1; }
-program=$(readlink -f "$program")
-
-if [ -z "${QUILLON_E2E_INNER:-}" ]; then
-    export QUILLON_E2E_INNER=1
-    exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program"
-fi
-
-# From here on: inside the virtual screen.
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORM_PLUGIN_PATH
-pid=
-workdir=$(mktemp -d)
-finish() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null
-        sleep 0.5
-        kill -9 "$pid" 2>/dev/null
-    fi
-    wait 2>/dev/null
-    cd / && rm -rf "$workdir"
-}
-trap finish EXIT
-
-now_ms() { date +%s%3N; }
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "${1:-}" import convert
 
 # Window position and size: sets win_x, win_y, win_w, win_h.
 read_geometry() {
@@ -67,22 +38,11 @@ click_square() {  # button row column
     xdotool mousemove "$((win_x + $3 * 16 + 8))" "$((win_y + client_top + $2 * 16 + 8))" click "$1"
 }
 
-cd "$workdir" || exit 1  # the program finds its sounds beside itself, not in the current folder
 "$program" &
 pid=$!
 
 # The start-up windows may come first; a key on them would hand over sooner, waiting does too.
-window=
-start=$(now_ms)
-while (( $(now_ms) - start < 15000 )); do
-    window=$(xdotool search --onlyvisible --name '^Quillon$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no game window within 15 s"
-    exit 1
-fi
+window=$(wait_for_title "Quillon" 15000) || { echo "FAIL: no game window within 15 s"; exit 1; }
 read_geometry "$window"
 
 # The client area lies under the menu bar: its first row is the covered field's white top edge.
@@ -151,8 +111,4 @@ else
     expect "opened square's top line" "128,128,128" 0 5 5 0
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "PASS"
+report

@@ -4,45 +4,8 @@
 # key on each start-up window it comes up at once.
 set -u
 
-program=${1:?usage: startup_test.sh <program>}
-for tool in xvfb-run xdotool timeout; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
-[ -x "$program" ] || { echo "FAIL: $program is not a program"; exit 1; }
-
-if [ -z "${QUILLON_E2E_INNER:-}" ]; then
-    export QUILLON_E2E_INNER=1
-    exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program"
-fi
-
-# From here on: inside the virtual screen.
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORM_PLUGIN_PATH
-pid=
-stop_program() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null
-        sleep 0.5
-        kill -9 "$pid" 2>/dev/null
-    fi
-    wait 2>/dev/null
-    pid=
-}
-trap stop_program EXIT
-
-now_ms() { date +%s%3N; }
-
-# Waits up to $2 milliseconds for a visible window whose title matches $1 exactly; prints its id.
-wait_for_title() {
-    local title=$1 limit=$2 start id
-    start=$(now_ms)
-    while (( $(now_ms) - start < limit )); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "${1:-}"
 
 # Waits up to $2 milliseconds for a visible window of the program with the size $1 (WxH); prints its id.
 wait_for_size() {
@@ -64,12 +27,6 @@ splash_beside_game() {
     wait_for_title "Quillon - Written By Corvale" 2000 >/dev/null ||
         wait_for_title "Quillon For Windows 95 & Later" 500 >/dev/null
 }
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-workdir=$(mktemp -d)
-cd "$workdir" || exit 1  # the program finds its sounds beside itself, not in the current folder
 
 # 1. No key: the timers lead to the game window within about 5 s.
 "$program" &
@@ -113,9 +70,4 @@ else
 fi
 stop_program
 
-cd / && rm -rf "$workdir"
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "PASS"
+report

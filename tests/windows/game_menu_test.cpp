@@ -18,17 +18,6 @@ using namespace gamechecks;
 
 namespace {
 
-const fakes::FieldRows kField = {
-    "**......",
-    "**......",
-    "........",
-    "........",
-    "........",
-    "........",
-    "......**",
-    "....****",
-};
-
 // Menu shortcuts answer only while the game window is the active window.
 void typeOnGameWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
@@ -158,8 +147,7 @@ void GameMenuTest::levelEntrySizesTheWindowAndLaysAtTheNextPress()
     QCOMPARE(gameWindow()->height() - clientArea()->height(), gameWindow()->menuBar()->height());
     QCOMPARE(control("lblMinesLeft")->geometry(), QRect(0, rows * 16, columns * 16, 23));
     QCOMPARE(status(), QString("Mines Left : %1").arg(mines));
-    const QImage covered = coveredFieldImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown().copy(0, 0, columns * 16, rows * 16), covered.copy(0, 0, columns * 16, rows * 16));
+    QCOMPARE(shownSquares(rows, columns), coveredSquares(rows, columns));
     QCOMPARE(frmDelver().game()->field().size(), earlierRows);  // laid only by the next press
     QVERIFY(frmDelver().game()->mblnNewGame);
 
@@ -176,7 +164,7 @@ void GameMenuTest::choosingTheLevelInPlayStartsItAfresh()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
     QTest::mouseClick(clientArea(), Qt::LeftButton, {}, centre(0, 2));
     QTest::mouseClick(clientArea(), Qt::RightButton, {}, centre(0, 0));
     QCOMPARE(status(), QString("Mines Left : 9"));
@@ -184,7 +172,7 @@ void GameMenuTest::choosingTheLevelInPlayStartsItAfresh()
     menuEntry("mnuBeginner")->trigger();
 
     QCOMPARE(status(), QString("Mines Left : 10"));
-    QCOMPARE(shown().copy(0, 0, 128, 128), coveredFieldImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 128, 128));
+    QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
     QVERIFY(frmDelver().game()->mblnNewGame);
     QCOMPARE(clientArea()->size(), QSize(128, 151));
 }

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -34,6 +36,21 @@ public:
             frmDelver().mnuExit_Click();
     }
 };
+
+// A Beginner field with ten mines: (0,2) counts 2, (2,2) counts 1, (3,3) lies in one big empty area.
+inline const fakes::FieldRows kTenMineField = {
+    "**......",
+    "**......",
+    "........",
+    "........",
+    "........",
+    "........",
+    "......**",
+    "....****",
+};
+// Its mines as (row, column).
+inline const QList<QPoint> kTenMines = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {6, 6},
+                                        {6, 7}, {7, 4}, {7, 5}, {7, 6}, {7, 7}};
 
 inline QMainWindow* gameWindow() { return qobject_cast<QMainWindow*>(frmDelver().window()); }
 inline ClientArea* clientArea() { return gameWindow()->findChild<ClientArea*>("clientArea"); }
@@ -73,6 +90,13 @@ inline QImage shown() { return clientArea()->grab().toImage().convertToFormat(QI
 inline QImage squareOf(const QImage& image, int row, int column) { return image.copy(column * 16, row * 16, 16, 16); }
 
 inline QImage tile(Picture picture) { return tileImage(picture).convertToFormat(QImage::Format_RGB32); }
+
+// The top left rows x columns squares: as shown now, and as the covered field shows them.
+inline QImage shownSquares(int rows, int columns) { return shown().copy(0, 0, columns * 16, rows * 16); }
+inline QImage coveredSquares(int rows, int columns)
+{
+    return coveredFieldImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, columns * 16, rows * 16);
+}
 
 inline QImage coveredSquare(int row, int column)
 {

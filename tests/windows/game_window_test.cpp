@@ -12,20 +12,6 @@ using namespace gamechecks;
 
 namespace {
 
-// Ten mines: (0,2) counts 2, (2,2) counts 1, (3,3) lies in one big empty area.
-const fakes::FieldRows kField = {
-    "**......",
-    "**......",
-    "........",
-    "........",
-    "........",
-    "........",
-    "......**",
-    "....****",
-};
-
-const QList<QPoint> kMines = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {6, 6}, {6, 7}, {7, 4}, {7, 5}, {7, 6}, {7, 7}};
-
 void pressSquare(Qt::MouseButton button, int row, int column, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mousePress(clientArea(), button, modifiers, centre(row, column));
@@ -108,8 +94,7 @@ void GameWindowTest::surfaceStartsCoveredKeepsTilesAndClearsBack()
 {
     GameWindowScope scope;
     openGameWindow();
-    const QImage covered = coveredFieldImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 128, 128);
-    QCOMPARE(shown().copy(0, 0, 128, 128), covered);
+    QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
 
     FrmDelver& display = frmDelver();
     display.PaintPicture(Picture::imgFlag, 32, 16);
@@ -129,13 +114,13 @@ void GameWindowTest::surfaceStartsCoveredKeepsTilesAndClearsBack()
     QCOMPARE(squareOf(shown(), 1, 2), tile(Picture::imgFlag));
 
     display.Cls();
-    QCOMPARE(shown().copy(0, 0, 128, 128), covered);
+    QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
 
     // Nonsense positions draw nothing and break nothing.
     display.PaintPicture(Picture::imgMine, std::numeric_limits<float>::quiet_NaN(), 0);
     display.PaintPicture(Picture::imgMine, 1e30f, -1e30f);
     display.PaintPicturePart(Picture::imgOpenBlocks, 0, 0, 0, 0, -48, 16);
-    QCOMPARE(shown().copy(0, 0, 128, 128), covered);
+    QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
 }
 
 void GameWindowTest::countIsPrintedBehindABlankInItsColour()
@@ -181,7 +166,7 @@ void GameWindowTest::pressedLookFollowsTheLeftButton()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
     QLabel* pressed = control("imgPressed");
 
     pressSquare(Qt::LeftButton, 3, 3);
@@ -198,7 +183,7 @@ void GameWindowTest::pressedLookFollowsTheLeftButton()
     QTest::mouseMove(clientArea(), QPoint(-40, 30));
     QVERIFY(pressed->isHidden());
     QTest::mouseRelease(clientArea(), Qt::LeftButton, {}, QPoint(-40, 30));
-    QCOMPARE(shown().copy(0, 0, 128, 128), coveredFieldImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 128, 128));
+    QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
     QCOMPARE(timesPlayed(scope.platform.sound, "/Sounds/Click.wav", 1), 1);
 }
 
@@ -206,7 +191,7 @@ void GameWindowTest::releaseOpensACountWithItsDigit()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
 
     clickSquare(Qt::LeftButton, 0, 2);
 
@@ -222,7 +207,7 @@ void GameWindowTest::releaseOpensAnEmptyArea()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
 
     clickSquare(Qt::LeftButton, 3, 3);
 
@@ -230,7 +215,7 @@ void GameWindowTest::releaseOpensAnEmptyArea()
     for (QPoint square : {QPoint(3, 3), QPoint(0, 7), QPoint(4, 0), QPoint(5, 7), QPoint(2, 2)})
         QVERIFY2(looksOpen(image, square.x(), square.y()), qPrintable(QString("square %1,%2").arg(square.x()).arg(square.y())));
     QVERIFY(pixelsOfColour(squareOf(image, 2, 2), qRgb(0, 0, 128)) > 5);  // 1 in dark blue
-    for (QPoint mine : kMines)
+    for (QPoint mine : kTenMines)
         QCOMPARE(squareOf(image, mine.x(), mine.y()), coveredSquare(mine.x(), mine.y()));
 }
 
@@ -250,7 +235,7 @@ void GameWindowTest::modifiersChangeNothing()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
 
     clickSquare(Qt::RightButton, 0, 0, modifiers);
     QCOMPARE(squareOf(shown(), 0, 0), tile(Picture::imgFlag));
@@ -268,14 +253,14 @@ void GameWindowTest::clickSoundsOnlyAfterTheWinMessageCloses()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
-    for (QPoint mine : kMines.mid(0, 9))
+    layWithNew(scope.platform, kTenMineField);
+    for (QPoint mine : kTenMines.mid(0, 9))
         clickSquare(Qt::RightButton, mine.x(), mine.y());
     std::vector<std::string> journal;
     scope.platform.sound.journal = &journal;
     scope.platform.messageBox.journal = &journal;
 
-    clickSquare(Qt::RightButton, kMines.last().x(), kMines.last().y());
+    clickSquare(Qt::RightButton, kTenMines.last().x(), kTenMines.last().y());
 
     QCOMPARE(journal, (std::vector<std::string>{"messageBox Ashgrove's Orvane", "play " + kFolder + "/Sounds/Click.wav 1"}));
     QCOMPARE(scope.platform.messageBox.shown.back(),
@@ -283,7 +268,7 @@ void GameWindowTest::clickSoundsOnlyAfterTheWinMessageCloses()
     QCOMPARE(status(), QString("Mines Left : 0"));
 
     // The next press starts a new game and flags on the new field.
-    fakes::scriptMines(scope.platform.random, kField);
+    fakes::scriptMines(scope.platform.random, kTenMineField);
     clickSquare(Qt::RightButton, 3, 3);
     QCOMPARE(status(), QString("Mines Left : 9"));
     QCOMPARE(squareOf(shown(), 0, 0), coveredSquare(0, 0));
@@ -303,7 +288,7 @@ void GameWindowTest::lossAsksToPlayAgain()
     GameWindowScope scope;
     scope.platform.messageBox.answers = {answer};
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
     clickSquare(Qt::RightButton, 0, 1);
 
     clickSquare(Qt::LeftButton, 0, 0);
@@ -317,8 +302,7 @@ void GameWindowTest::lossAsksToPlayAgain()
         QVERIFY(!game->mblnNewGame);
         QCOMPARE(game->pressedX(), std::int16_t(-1));
         QCOMPARE(status(), QString("Mines Left : 10"));
-        QCOMPARE(shown().copy(0, 0, 128, 128),
-                 coveredFieldImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 128, 128));
+        QCOMPARE(shownSquares(8, 8), coveredSquares(8, 8));
         QCOMPARE(scope.platform.program.ends, 0);
     } else {
         QCOMPARE(scope.platform.program.closed, (std::vector<std::string>{"frmDelver", "frmSplash"}));
@@ -336,7 +320,7 @@ void GameWindowTest::secondPressOfADoubleClickIsAPress()
 {
     GameWindowScope scope;
     openGameWindow();
-    layWithNew(scope.platform, kField);
+    layWithNew(scope.platform, kTenMineField);
 
     clickSquare(Qt::RightButton, 5, 5);
     QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(centre(5, 5)), clientArea()->mapToGlobal(QPointF(centre(5, 5))),
