@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "common/platform.h"
+#include "common/qt/twips.h"
 #include "info/info_window_layout.h"
 #include "info/links.h"
 #include "info/open_link.h"
@@ -18,7 +19,7 @@ QPushButton* addButton(QWidget* window, const QString& name, const QString& capt
 {
     auto* button = new QPushButton(caption, window);
     button->setObjectName(name);
-    button->setGeometry(infowindow::toPixels(place));
+    button->setGeometry(twipsRect(place));
     QFont font("MS Sans Serif");
     font.setPointSizeF(points);
     font.setBold(true);
@@ -39,7 +40,7 @@ QWidget* FrmCredits::createWindow()
                                             Qt::WindowCloseButtonHint);
     window->setWindowTitle("Quillon - Written & Programmed By: Ashgrove (Corvale) - Credit's Section");
     window->setWindowIcon(QIcon(kPortrait));
-    window->setGeometry(infowindow::toPixels(QRect(15, 240, 9525, 6555)));
+    window->setGeometry(twipsRect(QRect(15, 240, 9525, 6555)));
 
     // Unscaled from the top left; a larger window shows its own background beyond the picture.
     auto* picture = new QLabel(window);

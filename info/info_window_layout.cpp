@@ -27,7 +27,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(toPixels(place));
+    label->setGeometry(twipsRect(place));
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -40,31 +40,26 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 }  // namespace
 
-QRect toPixels(const QRect& twips)
-{
-    return twipsRect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
 Controls build(const Design& design)
 {
     // A plain window, not a dialog: Esc must not close it, and there is no close box.
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setWindowTitle(design.caption);
-    window->setFixedSize(toPixels(QRect(QPoint(0, 0), design.client)).size());
+    window->setFixedSize(twipsRect(QRect(QPoint(0, 0), design.client)).size());
 
     auto* frame = new QGroupBox(window);
     frame->setObjectName("Frame1");
-    frame->setGeometry(toPixels(QRect(120, 0, 7080, 4050)));
+    frame->setGeometry(twipsRect(QRect(120, 0, 7080, 4050)));
 
     auto* ok = new QPushButton(design.okCaption, frame);
     ok->setObjectName("cmdOK");
-    ok->setGeometry(toPixels(design.okPlace));
+    ok->setGeometry(twipsRect(design.okPlace));
     ok->setAutoDefault(false);
     ok->setDefault(false);
 
     auto* text = new QPlainTextEdit(frame);
     text->setObjectName("txtHelp");
-    text->setGeometry(toPixels(QRect(3000, 240, 3855, 3615)));
+    text->setGeometry(twipsRect(QRect(3000, 240, 3855, 3615)));
     text->setFont(arial(9.75, false));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -86,7 +81,7 @@ QLabel* addPicture(QWidget* parent, const QString& name, const char* resource, c
     image->setObjectName(name);
     image->setPixmap(QPixmap(resource));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setGeometry(toPixels(place));
+    image->setGeometry(twipsRect(place));
     return image;
 }
 

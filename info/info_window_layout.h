@@ -16,9 +16,6 @@ class QWidget;
 
 namespace infowindow {
 
-// Rectangles and sizes in twips; converted with the screen's twips per pixel.
-QRect toPixels(const QRect& twips);
-
 struct Design {
     QString caption;
     QSize client;

@@ -38,7 +38,7 @@ QLabel* label(QWidget* window, const QString& name, const QString& text, const Q
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, fore);
@@ -59,7 +59,7 @@ QPushButton* button(QWidget* window, const QString& name, const QString& text, c
 {
     auto* button = new QPushButton(text, window);
     button->setObjectName(name);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }

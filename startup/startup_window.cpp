@@ -9,14 +9,6 @@
 #include "common/platform.h"
 #include "common/qt/twips.h"
 
-namespace {
-
-QRect toPixels(const QRect& twips)
-{
-    return twipsRect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
-}  // namespace
 
 StartupWindow::StartupWindow(const QString& name, Design design)
     : Form(name), design_(std::move(design)), Timer1(new QTimer(this))
@@ -30,7 +22,7 @@ StartupWindow::StartupWindow(const QString& name, Design design)
 QWidget* StartupWindow::createWindow()
 {
     auto* window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    const QRect client = toPixels(design_.client);
+    const QRect client = twipsRect(design_.client);
     window->setFixedSize(client.size());
     window->move(client.topLeft());
 
@@ -42,7 +34,7 @@ QWidget* StartupWindow::createWindow()
 
     auto* label1 = new QLabel(design_.label1Text, window);
     label1->setObjectName("Label1");
-    label1->setGeometry(toPixels(design_.label1));
+    label1->setGeometry(twipsRect(design_.label1));
     label1->setFont(design_.label1Font);
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (design_.label1Colour.isValid()) {

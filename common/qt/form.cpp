@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/platform.h"
 #include "common/qt/twips.h"
 
 namespace {
@@ -21,6 +22,8 @@ std::vector<Form*>& allForms()
 // The form whose window was last activated. Activation only counts when it moves between windows
 // of the program: coming back from another program, or from a message box, is no new activation.
 Form* lastActiveForm = nullptr;
+
+bool endWhenAllUnloaded = false;
 
 Form* formOfWindow(const QWidget* window)
 {
@@ -239,6 +242,11 @@ void Form::Unload()
     }
     window->hide();
     window->deleteLater();
+
+    if (endWhenAllUnloaded &&
+        std::none_of(allForms().begin(), allForms().end(), [](Form* form) { return form->isLoaded(); })) {
+        platform::program().end();
+    }
 }
 
 float Form::Left() { return pixelsToTwipsX(window()->x()); }
@@ -285,6 +293,8 @@ Form* Form::findLoaded(const QString& name)
     }
     return nullptr;
 }
+
+void Form::setEndWhenAllUnloaded(bool on) { endWhenAllUnloaded = on; }
 
 void Form::unloadAll()
 {

@@ -52,6 +52,9 @@ public:
     static Form* findLoaded(const QString& name);
     // Unloads every loaded form (program end, and between tests).
     static void unloadAll();
+    // With this on, unloading the last loaded form ends the program, whichever way it was closed;
+    // a program without windows would otherwise run on unseen.
+    static void setEndWhenAllUnloaded(bool on);
 
 protected:
     // Builds the top-level widget with its controls as designed; called at every load.

@@ -40,3 +40,8 @@ QRect twipsRect(float left, float top, float width, float height)
 {
     return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
 }
+
+QRect twipsRect(const QRect& twips)
+{
+    return twipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+}

@@ -17,3 +17,4 @@ float pixelsToTwipsY(int pixels);
 
 QPoint twipsPoint(float left, float top);
 QRect twipsRect(float left, float top, float width, float height);
+QRect twipsRect(const QRect& twips);

@@ -88,6 +88,7 @@ private slots:
     void swallowedKeyDoesNotReachControl();
     void mouseClickIsNoKeyPress();
     void findLoadedAndUnloadAll();
+    void unloadingTheLastWindowEndsTheProgramWhenAsked();
     void geometryInTwips_data();
     void geometryInTwips();
     void badTwipsDoNotCrash();
@@ -355,6 +356,31 @@ void FormsTest::findLoadedAndUnloadAll()
     QVERIFY(!first.isLoaded());
     QVERIFY(!second.isLoaded());
     QCOMPARE(first.unloads + second.unloads, 2);
+}
+
+void FormsTest::unloadingTheLastWindowEndsTheProgramWhenAsked()
+{
+    WindowTestScope scope;
+    struct EndRule {
+        EndRule() { Form::setEndWhenAllUnloaded(true); }
+        ~EndRule() { Form::setEndWhenAllUnloaded(false); }
+    };
+    TestForm first(QStringLiteral("frmFirst"));
+    TestForm second(QStringLiteral("frmSecond"));
+    {
+        EndRule rule;
+        first.Show();
+        second.Show();
+        first.Unload();
+        QCOMPARE(scope.platform.program.ends, 0);  // a window is still there
+        second.window()->close();                  // the last one, through its frame
+        QCOMPARE(scope.platform.program.ends, 1);
+        second.Unload();                           // closing a closed window ends nothing more
+        QCOMPARE(scope.platform.program.ends, 1);
+    }
+    first.Show();
+    first.Unload();
+    QCOMPARE(scope.platform.program.ends, 1);  // without the rule the program goes on
 }
 
 void FormsTest::geometryInTwips_data()

@@ -50,8 +50,8 @@ private slots:
 
 void OpenLinkTest::mailLinksDifferByOneBlank()
 {
-    QCOMPARE(links::kMailLink, "mailto: " + links::kAuthorAddress);
-    QCOMPARE(links::kMailLinkNoBlank, "mailto:" + links::kAuthorAddress);
+    QCOMPARE(links::kMailLink, std::string("mailto: ashgrove@example.org"));
+    QCOMPARE(links::kMailLinkNoBlank, std::string("mailto:ashgrove@example.org"));
     QCOMPARE(links::kFailureText, std::string("Quillon Has Encountered an Error, Please Retry later!"));
     QCOMPARE(links::kFailureTextCapitals, std::string("QUILLON Has Encountered an Error, Please Retry later!"));
 }
