@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,14 @@ QLabel* boxLabel(QWidget* parent, const char* name, const QString& caption, floa
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twipsRect(240, top, width, 375));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The toolkit's default font can be wider than the captions were laid out for; a caption that
+    // would be cut off gets a smaller size instead.
+    QFont font = label->font();
+    const QString shown = QString(caption).remove(QLatin1Char('&'));
+    while (font.pointSizeF() > 6.0 &&
+           QFontMetrics(font).horizontalAdvance(shown) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
     return label;
 }
 

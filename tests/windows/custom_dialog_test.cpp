@@ -127,6 +127,8 @@ void CustomDialogTest::controlsSitWhereDesigned()
         QVERIFY(edit->font().bold());
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
+        // The whole caption shows, whichever font stands in for the toolkit's default.
+        QVERIFY(label->fontMetrics().horizontalAdvance(QString(text).remove('&')) <= label->contentsRect().width());
     } else {
         QCOMPARE(qobject_cast<QPushButton*>(control)->text(), text);
     }
