@@ -109,8 +109,11 @@ protected:
         lastPress_ = event;
         lastReceiver_ = widget;
 
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        Form* form = text.isEmpty() ? nullptr : formOfWindow(widget->window());
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // Delete carries the DEL code on X11 but is no character key.
+        const bool character = !text.isEmpty() && key->key() != Qt::Key_Delete;
+        Form* form = character ? formOfWindow(widget->window()) : nullptr;
         if (!form) {
             return false;
         }

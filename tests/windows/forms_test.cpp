@@ -285,17 +285,22 @@ void FormsTest::keyPreview_data()
     QTest::addColumn<bool>("preview");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");  // as the window system sends it; null: as Qt Test types it
     QTest::addColumn<QList<int>>("expected");
 
     using Keys = QList<int>;
-    QTest::newRow("letter to the window") << false << "window" << int(Qt::Key_A) << Keys{'a'};
-    QTest::newRow("letter to a button, no preview") << false << "cmdOK" << int(Qt::Key_A) << Keys{};
-    QTest::newRow("letter to a button, preview") << true << "cmdOK" << int(Qt::Key_A) << Keys{'a'};
-    QTest::newRow("letter to a text box, preview") << true << "txtValue" << int(Qt::Key_Q) << Keys{'q'};
-    QTest::newRow("Enter") << true << "cmdOK" << int(Qt::Key_Return) << Keys{13};
-    QTest::newRow("Esc") << true << "txtValue" << int(Qt::Key_Escape) << Keys{27};
-    QTest::newRow("F1 carries no character") << true << "window" << int(Qt::Key_F1) << Keys{};
-    QTest::newRow("arrow carries no character") << true << "txtValue" << int(Qt::Key_Left) << Keys{};
+    const QString typed;
+    QTest::newRow("letter to the window") << false << "window" << int(Qt::Key_A) << typed << Keys{'a'};
+    QTest::newRow("letter to a button, no preview") << false << "cmdOK" << int(Qt::Key_A) << typed << Keys{};
+    QTest::newRow("letter to a button, preview") << true << "cmdOK" << int(Qt::Key_A) << typed << Keys{'a'};
+    QTest::newRow("letter to a text box, preview") << true << "txtValue" << int(Qt::Key_Q) << typed << Keys{'q'};
+    QTest::newRow("Enter") << true << "cmdOK" << int(Qt::Key_Return) << typed << Keys{13};
+    QTest::newRow("Esc") << true << "txtValue" << int(Qt::Key_Escape) << typed << Keys{27};
+    QTest::newRow("F1 carries no character") << true << "window" << int(Qt::Key_F1) << typed << Keys{};
+    QTest::newRow("arrow carries no character") << true << "txtValue" << int(Qt::Key_Left) << typed << Keys{};
+    // X11 sends the DEL code with it.
+    QTest::newRow("Delete carries no character") << true << "window" << int(Qt::Key_Delete) << QString(QChar(0x7f))
+                                                 << Keys{};
 }
 
 void FormsTest::keyPreview()
@@ -303,6 +308,7 @@ void FormsTest::keyPreview()
     QFETCH(bool, preview);
     QFETCH(QString, target);
     QFETCH(int, key);
+    QFETCH(QString, text);
     QFETCH(QList<int>, expected);
     WindowTestScope scope;
     TestForm form;
@@ -311,7 +317,11 @@ void FormsTest::keyPreview()
     QWidget* receiver = target == "window" ? form.window() : form.window()->findChild<QWidget*>(target);
     QVERIFY(receiver);
 
-    QTest::keyClick(receiver, static_cast<Qt::Key>(key));
+    if (text.isNull()) {
+        QTest::keyClick(receiver, static_cast<Qt::Key>(key));
+    } else {
+        QTest::sendKeyEvent(QTest::Click, receiver, static_cast<Qt::Key>(key), text, Qt::NoModifier);
+    }
     // Each key is previewed once, also when the control ignores it and Qt hands it to the window.
     QCOMPARE(form.keys, expected);
 }
