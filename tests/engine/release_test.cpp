@@ -163,17 +163,33 @@ INSTANTIATE_TEST_SUITE_P(Palette, OpeningACount,
 
 // ---- The loss.
 
-class Losing : public Releasing {
+// SMALL_FIELD's mines in the order they are laid: not reading order, so that the loss shows
+// them by the mine list and not by a sweep over the field.
+const int LAYING_ORDER[10][2] = {{7, 7}, {0, 0}, {6, 6}, {2, 2}, {7, 0}, {4, 4}, {6, 7}, {7, 2}, {6, 0}, {7, 6}};
+
+class Losing : public fakes::GameTest {
 protected:
-    // A flag on the mine (6, 6), a question mark on the mine (4, 4), wrong flags on (1, 1) then
-    // (3, 5), a count opened at (1, 2); then the mine (2, 2) is opened.
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        for (const auto& mine : LAYING_ORDER) {
+            platform.random.draws.push_back((static_cast<float>(mine[1]) + 0.5f) / 8.0f);
+            platform.random.draws.push_back((static_cast<float>(mine[0]) + 0.5f) / 8.0f);
+        }
+        game->NewGame();
+        ASSERT_EQ(game->field(), fakes::codesOf(fakes::SMALL_FIELD));
+        display.log.clear();
+    }
+
+    // A flag on the mine (6, 6), a question mark on the mine (4, 4), wrong flags on (3, 5) then
+    // (1, 1), a count opened at (1, 2); then the mine (2, 2) is opened.
     void loseWithMarks()
     {
         click(RIGHT, 6, 6);
         click(RIGHT, 4, 4);
         click(RIGHT, 4, 4);
-        click(RIGHT, 1, 1);
         click(RIGHT, 3, 5);
+        click(RIGHT, 1, 1);
         click(LEFT, 1, 2);
         pressSquare(LEFT, 2, 2);
         display.log.clear();
@@ -194,18 +210,18 @@ TEST_F(Losing, ShowsTheMinesTheHitAndTheWrongFlagsInThatOrder)
     const Lines painted(display.log.begin(), display.log.begin() + 13);
     EXPECT_EQ(painted, (Lines{
                            "SetPressedVisible imgPressed false",
+                           "PaintPicture imgMine 112 112",
                            "PaintPicture imgMine 0 0",
                            "PaintPicture imgMine 32 32",
-                           "PaintPicture imgMine 64 64",
-                           "PaintPicture imgMine 0 96",
-                           "PaintPicture imgMine 112 96",
                            "PaintPicture imgMine 0 112",
+                           "PaintPicture imgMine 64 64",
+                           "PaintPicture imgMine 112 96",
                            "PaintPicture imgMine 32 112",
+                           "PaintPicture imgMine 0 96",
                            "PaintPicture imgMine 96 112",
-                           "PaintPicture imgMine 112 112",
                            "PaintPicture imgBlown 32 32",
-                           "PaintPicture imgWrongMine 16 16",
                            "PaintPicture imgWrongMine 80 48",
+                           "PaintPicture imgWrongMine 16 16",
                        }));
     const FieldRows shown = {
         "*#######",
