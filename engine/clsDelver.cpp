@@ -275,6 +275,7 @@ void clsDelver::EndHitTest(std::int16_t& intButton, float& intX, float& intY)
     intX = static_cast<float>(mintPressedX / SQUARE_PIXELS);
     intY = static_cast<float>(mintPressedY / SQUARE_PIXELS);
     if (!isOnLaidField(intX, intY)) {
+        hidePressedLooks();  // left beyond the field by a size change: nothing to open, but the press is over
         return;
     }
     const auto column = static_cast<std::int16_t>(intX);

@@ -331,6 +331,7 @@ TEST_F(Pressing, APressedSquareBeyondTheNewSizeIsNotOpened)
     releaseSquare(LEFT, 0, 0);
     EXPECT_EQ(game->field(), field);
     EXPECT_TRUE(platform.messageBox.shown.empty());
+    EXPECT_FALSE(pressedImage().visible);  // the press is over: no look left to show on a later, larger field
 }
 
 }  // namespace
