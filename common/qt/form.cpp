@@ -63,7 +63,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Hide) {
+        // Minimising sends a hide event too, but the window stays visible and modal.
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible()) {
             loop_.quit();
         }
         return false;

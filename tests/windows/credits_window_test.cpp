@@ -151,6 +151,25 @@ private slots:
         windows_test::WindowTestScope scope;
         infochecks::verifyModalUntilButtonCloses(frmCredits(), "Command1");
     }
+
+    // Its minimise box hides the window for a while; the modal showing goes on until it closes.
+    void minimisingKeepsItModal()
+    {
+        windows_test::WindowTestScope scope;
+        bool modalAfterMinimising = false;
+        windows_test::whenModalOpens([&](QWidget* modal) {
+            modal->setWindowState(Qt::WindowMinimized);
+            // Runs inside the modal showing only if minimising did not end it.
+            QTimer::singleShot(0, modal, [&] {
+                modalAfterMinimising = QApplication::activeModalWidget() == frmCredits().window();
+                frmCredits().window()->setWindowState(Qt::WindowNoState);
+                QTest::mouseClick(button("Command1"), Qt::LeftButton);
+            });
+        });
+        frmCredits().ShowModal();
+        QVERIFY(modalAfterMinimising);
+        QVERIFY(!frmCredits().isLoaded());
+    }
 };
 
 QTEST_MAIN(CreditsWindowTest)
