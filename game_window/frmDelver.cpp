@@ -33,6 +33,8 @@ QLabel* parkedPicture(QWidget* parent, const char* name, Picture picture, int le
     label->setGeometry(QRect(QPoint(pixelsX(leftTwips), pixelsY(topTwips)), image.size()));
     // Presses on the pictures belong to the window, like every press over the client area.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A picture source only: on a screen of fewer pixels to the inch its place lies inside the field.
+    label->hide();
     return label;
 }
 
@@ -105,10 +107,8 @@ void FrmDelver::createControls(ClientArea* area)
     parkedPicture(area, "imgBlown", Picture::imgBlown, 9960, 3000);
     parkedPicture(area, "imgFlag", Picture::imgFlag, 9960, 3480);
     controls_->imgPressed = parkedPicture(area, "imgPressed", Picture::imgPressed, 10200, 2760);
-    controls_->imgPressed->hide();
     parkedPicture(area, "imgQuestion", Picture::imgQuestion, 9960, 3240);
     controls_->imgQsPressed = parkedPicture(area, "imgQsPressed", Picture::imgQsPressed, 10200, 3240);
-    controls_->imgQsPressed->hide();
     parkedPicture(area, "imgWrongMine", Picture::imgWrongMine, 10200, 3480);
     parkedPicture(area, "imgOpenBlocks", Picture::imgOpenBlocks, 2520, 6000);
 
@@ -132,6 +132,7 @@ void FrmDelver::createControls(ClientArea* area)
     sorted->setGeometry(twipsRect(9240, 120, 1215, 1020));
     sorted->setSortingEnabled(true);
     sorted->setFocusPolicy(Qt::NoFocus);
+    sorted->hide();  // a sorting aid, never seen
     controls_->lstSortedX = sorted;
 }
 

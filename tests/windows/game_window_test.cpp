@@ -30,6 +30,7 @@ class GameWindowTest : public QObject {
 private slots:
     void loadSizesTheWindowToBeginnerAndPlaysBothSounds();
     void windowIsFixedWithItsCaptionAndPlace();
+    void parkedControlsNeverShowInTheField();
     void surfaceStartsCoveredKeepsTilesAndClearsBack();
     void countIsPrintedBehindABlankInItsColour();
     void sortedListKeepsItsItemsInOrder();
@@ -88,6 +89,20 @@ void GameWindowTest::windowIsFixedWithItsCaptionAndPlace()
     for (const char* name : {"imgButton", "imgMine", "imgBlown", "imgFlag", "imgQuestion", "imgWrongMine"})
         QVERIFY2(control(name)->x() >= 576, name);
     QVERIFY(window->findChild<QListWidget*>("lstSortedX")->x() >= 576);
+}
+
+void GameWindowTest::parkedControlsNeverShowInTheField()
+{
+    GameWindowScope scope;
+    scope.platform.desktop.twipsPerPixel = 30.0f;  // 48 dpi: the design places fall inside the field
+    openGameWindow();
+    frmDelver().mnuExpert_Click();
+    QVERIFY(control("imgButton")->geometry().intersects(QRect(0, 0, 480, 256)));
+    for (const char* name : {"imgButton", "imgMine", "imgBlown", "imgFlag", "imgQuestion", "imgWrongMine",
+                             "imgOpenBlocks", "imgPressed", "imgQsPressed"})
+        QVERIFY2(!control(name)->isVisible(), name);
+    QVERIFY(!gameWindow()->findChild<QListWidget*>("lstSortedX")->isVisible());
+    QCOMPARE(shownSquares(16, 30), coveredSquares(16, 30));
 }
 
 void GameWindowTest::surfaceStartsCoveredKeepsTilesAndClearsBack()
