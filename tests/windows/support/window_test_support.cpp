@@ -38,7 +38,8 @@ void whenModalOpens(std::function<void(QWidget* modal)> action, int timeoutMs)
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action, waited, timeoutMs] {
         QWidget* modal = QApplication::activeModalWidget();
         *waited += poll->interval();
-        if (modal || *waited > timeoutMs) {
+        // Keys reach a window's shortcuts only once it is active, which can lag its showing.
+        if ((modal && modal->isActiveWindow()) || *waited > timeoutMs) {
             poll->stop();
             poll->deleteLater();
             if (modal) {

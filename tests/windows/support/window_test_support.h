@@ -29,8 +29,9 @@ void flushDeletes();
 // Runs a timer's handler once, as if its interval had passed.
 void fireTimer(QTimer* timer);
 
-// Calls action with the modal window (dialog or message box) as soon as one is open; for code under
-// test that opens a modal window and waits in it. Gives up quietly after timeoutMs.
+// Calls action with the modal window (dialog or message box) as soon as one is open and active; for
+// code under test that opens a modal window and waits in it. After timeoutMs it acts on a modal
+// window that never became active, or gives up quietly if none opened.
 void whenModalOpens(std::function<void(QWidget* modal)> action, int timeoutMs = 5000);
 
 // Writes a 16-bit PCM mono wave file of the given length (silence); returns its path.
