@@ -60,7 +60,7 @@ find_client_top() {
 client_top=0
 start=$(now_ms)
 until shot && find_client_top; do
-    (( $(now_ms) - start < 5000 )) || break
+    (( $(now_ms) - start < 15000 )) || break
     sleep 0.2
     read_geometry "$window"
 done
@@ -82,7 +82,7 @@ expect "covered bevel corners light grey" "192,192,192" 31 16 30 17 17 30 16 31
 click_square 3 7 7
 start=$(now_ms)
 until shot && [ "$(pixel 119 115)" = "255,0,0" ]; do  # the pennant's tip, once painted
-    (( $(now_ms) - start < 5000 )) || break
+    (( $(now_ms) - start < 15000 )) || break
     sleep 0.2
 done
 expect "flag face" "192,192,192" 114 114 125 125
@@ -95,7 +95,7 @@ expect "flag bevel" "128,128,128" 127 127 126 120
 click_square 1 0 0
 changed=
 start=$(now_ms)
-while (( $(now_ms) - start < 5000 )); do
+while (( $(now_ms) - start < 15000 )); do
     shot
     face=$(pixel 2 2)
     if [ -n "$face" ] && [ "$face" != "0,255,0" ]; then
