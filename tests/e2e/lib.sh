@@ -17,7 +17,9 @@ e2e_setup() {
 
     if [ -z "${QUILLON_E2E_INNER:-}" ]; then
         export QUILLON_E2E_INNER=1
-        exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" "$program"
+        # -noreset: the server otherwise resets whenever its last client (often an xdotool probe)
+        # leaves, and refuses a program that connects meanwhile.
+        exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$script" "$program"
     fi
 
     export QT_QPA_PLATFORM=xcb
