@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -53,6 +54,15 @@ int toWidgetCoordinate(float value)
     if (std::isnan(value))
         return 0;
     return static_cast<int>(std::lround(std::clamp(value, -100000.0f, 100000.0f)));
+}
+
+// Takes a client size asked for in pixels, unless it is no number; wild sizes stop at sane bounds.
+bool setClientPixels(int& size, float pixels)
+{
+    if (!std::isfinite(pixels))
+        return false;
+    size = static_cast<int>(std::lround(std::clamp(pixels, 1.0f, 4096.0f)));
+    return true;
 }
 
 }  // namespace
@@ -174,20 +184,14 @@ float FrmDelver::Height() { return (static_cast<float>(clientHeight_) + outerExt
 
 void FrmDelver::SetWidth(float twips)
 {
-    const float client = twips / twipsPerPixelX() - outerExtraWidth();
-    if (!std::isfinite(client))
-        return;
-    clientWidth_ = static_cast<int>(std::lround(std::clamp(client, 1.0f, 4096.0f)));
-    applyClientSize();
+    if (setClientPixels(clientWidth_, twips / twipsPerPixelX() - outerExtraWidth()))
+        applyClientSize();
 }
 
 void FrmDelver::SetHeight(float twips)
 {
-    const float client = twips / twipsPerPixelY() - outerExtraHeight();
-    if (!std::isfinite(client))
-        return;
-    clientHeight_ = static_cast<int>(std::lround(std::clamp(client, 1.0f, 4096.0f)));
-    applyClientSize();
+    if (setClientPixels(clientHeight_, twips / twipsPerPixelY() - outerExtraHeight()))
+        applyClientSize();
 }
 
 float FrmDelver::ScaleWidth()
