@@ -7,6 +7,10 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  # Arial's metrics (the fonts the windows name) and the fontconfig alias that maps Arial to it.
+  fonts-liberation2
+  # End-to-end tests under a real window manager, with a sound server that plays into a null output.
+  openbox pulseaudio pulseaudio-utils
 )
 
 missing=()
