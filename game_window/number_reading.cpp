@@ -19,6 +19,14 @@ double roundHalfToEven(double value)
     return whole;
 }
 
+// Out of a double's range either way: below its smallest fraction when no digit before the point
+// is above 0.
+bool tooSmallToHold(std::string_view number)
+{
+    const std::string_view whole = number.substr(0, number.find('.'));
+    return whole.find_first_not_of('0') == std::string_view::npos;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text)
@@ -50,7 +58,7 @@ double readNumber(std::string_view text)
     double value = 0.0;
     auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::infinity();
+        value = tooSmallToHold(number) ? 0.0 : std::numeric_limits<double>::infinity();
     else if (result.ec != std::errc())
         return 0.0;
     return negative ? -value : value;

@@ -2,6 +2,7 @@
 // types the game takes.
 
 #include <QTest>
+#include <limits>
 
 #include "game_window/number_reading.h"
 
@@ -36,6 +37,10 @@ void NumberReadingTest::readsTheNumberTheTextBeginsWith_data()
     QTest::newRow("two signs") << "--1" << 0.0;
     QTest::newRow("sign after digits ends it") << "5-" << 5.0;
     QTest::newRow("no exponent") << "1e3" << 1.0;
+    QTest::newRow("too small for a double") << "0." + QString(330, QLatin1Char('0')) + "1" << 0.0;
+    QTest::newRow("too small for a double, negative") << "-." + QString(330, QLatin1Char('0')) + "1" << 0.0;
+    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) + ".5"
+                                            << std::numeric_limits<double>::infinity();
     QTest::newRow("not a digit of this alphabet") << QString::fromUtf8("\u0663") << 0.0;
 }
 
