@@ -112,8 +112,11 @@ protected:
 
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        // Delete carries the DEL code on X11 but is no character key.
-        const bool character = !text.isEmpty() && key->key() != Qt::Key_Delete;
+        // Delete carries the DEL code on X11 but is no character key; Alt with a letter reaches the
+        // menus and types nothing (with Ctrl too it is AltGr on some keyboards, which types).
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        const bool character =
+            !text.isEmpty() && key->key() != Qt::Key_Delete && modifiers != Qt::AltModifier;
         Form* form = character ? formOfWindow(widget->window()) : nullptr;
         if (!form) {
             return false;

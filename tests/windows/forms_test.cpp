@@ -286,21 +286,32 @@ void FormsTest::keyPreview_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");  // as the window system sends it; null: as Qt Test types it
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QList<int>>("expected");
 
     using Keys = QList<int>;
     const QString typed;
-    QTest::newRow("letter to the window") << false << "window" << int(Qt::Key_A) << typed << Keys{'a'};
-    QTest::newRow("letter to a button, no preview") << false << "cmdOK" << int(Qt::Key_A) << typed << Keys{};
-    QTest::newRow("letter to a button, preview") << true << "cmdOK" << int(Qt::Key_A) << typed << Keys{'a'};
-    QTest::newRow("letter to a text box, preview") << true << "txtValue" << int(Qt::Key_Q) << typed << Keys{'q'};
-    QTest::newRow("Enter") << true << "cmdOK" << int(Qt::Key_Return) << typed << Keys{13};
-    QTest::newRow("Esc") << true << "txtValue" << int(Qt::Key_Escape) << typed << Keys{27};
-    QTest::newRow("F1 carries no character") << true << "window" << int(Qt::Key_F1) << typed << Keys{};
-    QTest::newRow("arrow carries no character") << true << "txtValue" << int(Qt::Key_Left) << typed << Keys{};
+    const int none = Qt::NoModifier;
+    QTest::newRow("letter to the window") << false << "window" << int(Qt::Key_A) << typed << none << Keys{'a'};
+    QTest::newRow("letter to a button, no preview") << false << "cmdOK" << int(Qt::Key_A) << typed << none << Keys{};
+    QTest::newRow("letter to a button, preview") << true << "cmdOK" << int(Qt::Key_A) << typed << none << Keys{'a'};
+    QTest::newRow("letter to a text box, preview")
+        << true << "txtValue" << int(Qt::Key_Q) << typed << none << Keys{'q'};
+    QTest::newRow("Enter") << true << "cmdOK" << int(Qt::Key_Return) << typed << none << Keys{13};
+    QTest::newRow("Esc") << true << "txtValue" << int(Qt::Key_Escape) << typed << none << Keys{27};
+    QTest::newRow("F1 carries no character") << true << "window" << int(Qt::Key_F1) << typed << none << Keys{};
+    QTest::newRow("arrow carries no character")
+        << true << "txtValue" << int(Qt::Key_Left) << typed << none << Keys{};
     // X11 sends the DEL code with it.
     QTest::newRow("Delete carries no character") << true << "window" << int(Qt::Key_Delete) << QString(QChar(0x7f))
-                                                 << Keys{};
+                                                 << none << Keys{};
+    // With Ctrl a letter types a control character; with Alt it types none, it only reaches menus.
+    QTest::newRow("Ctrl with a letter") << true << "window" << int(Qt::Key_A) << QString(QChar(1))
+                                        << int(Qt::ControlModifier) << Keys{1};
+    QTest::newRow("Alt with a letter") << true << "window" << int(Qt::Key_A) << QStringLiteral("a")
+                                       << int(Qt::AltModifier) << Keys{};
+    QTest::newRow("Alt with a letter to a text box") << true << "txtValue" << int(Qt::Key_A) << QStringLiteral("a")
+                                                     << int(Qt::AltModifier) << Keys{};
 }
 
 void FormsTest::keyPreview()
@@ -309,6 +320,7 @@ void FormsTest::keyPreview()
     QFETCH(QString, target);
     QFETCH(int, key);
     QFETCH(QString, text);
+    QFETCH(int, modifiers);
     QFETCH(QList<int>, expected);
     WindowTestScope scope;
     TestForm form;
@@ -320,7 +332,8 @@ void FormsTest::keyPreview()
     if (text.isNull()) {
         QTest::keyClick(receiver, static_cast<Qt::Key>(key));
     } else {
-        QTest::sendKeyEvent(QTest::Click, receiver, static_cast<Qt::Key>(key), text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, receiver, static_cast<Qt::Key>(key), text,
+                            Qt::KeyboardModifiers(modifiers));
     }
     // Each key is previewed once, also when the control ignores it and Qt hands it to the window.
     QCOMPARE(form.keys, expected);
