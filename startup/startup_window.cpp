@@ -15,6 +15,8 @@ StartupWindow::StartupWindow(const QString& name, Design design)
 {
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(2000);
+    // Coarse timers may fire up to 5% early or late; the windows follow each other to the millisecond.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &StartupWindow::Timer1_Timer);
     setKeyPreview(true);
 }
