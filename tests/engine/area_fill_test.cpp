@@ -12,6 +12,7 @@
 #include "tests/support/fake_display.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/field_script.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ TEST_P(AreaFill, ReleasingAgainPaintsTheSameRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, AreaFill, ::testing::ValuesIn(FILL_CASES),
-                         [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+                         fakes::CaseName());
 
 class AreaFillDetails : public ::testing::Test {
 protected:

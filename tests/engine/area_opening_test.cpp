@@ -8,6 +8,7 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/opening_reference.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -87,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, AreaOpening,
                                            Level{"Intermediate", 16, 16, 40, 60, 12},
                                            Level{"Expert", 16, 30, 99, 40, 13},
                                            Level{"Largest", 24, 36, 99, 25, 14}),
-                         [](const ::testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
+                         fakes::CaseName());
 
 }  // namespace

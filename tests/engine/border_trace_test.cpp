@@ -11,6 +11,7 @@
 
 #include "engine/clsDelver.h"
 #include "tests/support/opening_reference.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -272,8 +273,7 @@ TEST_P(BorderTraceExample, GivesTheRunsOfTheWholeArea)
     EXPECT_EQ(runsOf(TraceAreaBorder(opened, example.column, example.row)), example.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, BorderTraceExample, testing::ValuesIn(kTraceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, BorderTraceExample, testing::ValuesIn(kTraceCases), fakes::CaseName());
 
 TEST(BorderTrace, ReleaseThatIsNotOnAnEmptySquareOpensNothing)
 {

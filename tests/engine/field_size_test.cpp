@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // More mines than squares could never all be laid: the count comes down to the squares.
         SizeCase{"PlainMoreMinesThanSquares", 8, 8, 99, false, 8, 8, 64, 99},
         SizeCase{"PlainMostMines", 8, 8, 255, false, 8, 8, 64, 255}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    fakes::CaseName());
 
 class FieldSizeChange : public fakes::GameTest {};
 
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizingCase{"Largest", 24, 36, 15.0f, 576.0f, 407.0f, 5760.0f, 8640.0f},
                       SizingCase{"Expert", 16, 30, 15.0f, 480.0f, 279.0f, 3840.0f, 7200.0f},
                       SizingCase{"DenserScreen", 8, 8, 12.0f, 128.0f, 156.75f, 1536.0f, 1536.0f}),
-    [](const ::testing::TestParamInfo<SizingCase>& info) { return std::string(info.param.name); });
+    fakes::CaseName());
 
 TEST(AttachingTheDisplay, TurnsPersistentDrawingOnAndSizesInTwipsThenSwitchesToPixels)
 {
@@ -196,6 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FillingTheDialog,
                          ::testing::Values(DialogCase{"Beginner", 8, 8, 10, false, "8", "8", "10"},
                                            DialogCase{"CustomLargest", 24, 36, 240, true, "24", "36", "99"},
                                            DialogCase{"Limited", 3, 50, 5, false, "8", "36", "10"}),
-                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+                         fakes::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ TEST_P(MarkCycle, OnASquareWithoutAMineGoesWrongFlagQuestionPlain)
     EXPECT_EQ(picture()[3], "#####b##");
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonsWithoutTheLeft, MarkCycle, ::testing::Values(2, 4, 6));
+INSTANTIATE_TEST_SUITE_P(ButtonsWithoutTheLeft, MarkCycle, ::testing::Values<std::int16_t>(2, 4, 6),
+                         fakes::ButtonsName());
 
 TEST_F(Marking, WrongFlagsAreRenumberedWhenAnEarlierOneIsRemoved)
 {

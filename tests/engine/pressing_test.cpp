@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"Infinite", INF, INF, false},
                       PositionCase{"NegativeInfinite", -INF, -INF, false},
                       PositionCase{"NotANumber", NOT_A_NUMBER, NOT_A_NUMBER, false}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+    fakes::CaseName());
 
 TEST_F(Pressing, RowsFollowTheSameRuleAsColumns)
 {
@@ -185,7 +186,8 @@ TEST_P(PressingAnOpenedCount, ChangesOnlyThePressStateAndThePressedSquare)
     EXPECT_EQ(game->flagsSet(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryButton, PressingAnOpenedCount, ::testing::Values(1, 2, 3, 4, 5, 6, 7));
+INSTANTIATE_TEST_SUITE_P(EveryButton, PressingAnOpenedCount, ::testing::Values<std::int16_t>(1, 2, 3, 4, 5, 6, 7),
+                         fakes::ButtonsName());
 
 TEST_F(Pressing, ARightPressRecordsItsSquareAndEntersThePressingState)
 {
