@@ -66,13 +66,12 @@ QWidget* FrmDelver::createWindow()
     controls_ = std::make_unique<Controls>();
     controls_->window = window;
     scaleMode_ = ScaleMode::Twips;
-    clientWidth_ = pixelsX(kDesignClientWidthTwips);
-    clientHeight_ = pixelsY(kDesignClientHeightTwips);
+    const QSize designClient(pixelsX(kDesignClientWidthTwips), pixelsY(kDesignClientHeightTwips));
     printX_ = printY_ = 0;
     foreColour_ = Colour{};
 
     // Big enough for the design size and for the largest field with its status line.
-    auto* area = new ClientArea(coveredFieldImage(), QSize(std::max(clientWidth_, 576), std::max(clientHeight_, 407)),
+    auto* area = new ClientArea(coveredFieldImage(), designClient.expandedTo(QSize(576, 407)),
                                 window);
     area->setObjectName(QStringLiteral("clientArea"));
     window->setCentralWidget(area);
@@ -91,7 +90,7 @@ QWidget* FrmDelver::createWindow()
 
     // The window takes the size of its menu bar and client area; the user cannot change it.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    applyClientSize();
+    applyClientSize(designClient);
     // Placed by its client area (geometry, not frame position); the menu bar lies above it.
     const int menuBarHeight = window->height() - area->height();
     window->setGeometry(QRect(QPoint(pixelsX(kClientLeftTwips), pixelsY(kClientTopTwips) - menuBarHeight),
@@ -144,12 +143,15 @@ FrmDelver::Controls& FrmDelver::controls()
     return *controls_;
 }
 
-void FrmDelver::applyClientSize()
+void FrmDelver::applyClientSize(QSize pixels)
 {
     Controls& c = *controls_;
-    c.area->setFixedSize(clientWidth_, clientHeight_);
+    c.area->setFixedSize(pixels);
     c.window->layout()->invalidate();
     c.window->layout()->activate();
+    // The layout leaves a window alone whose size was changed from outside while its own size
+    // hint stayed the same; the field's size must hold whatever happened to the window before.
+    c.window->resize(c.window->minimumSize());
 }
 
 void FrmDelver::Form_Load()

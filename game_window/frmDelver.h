@@ -93,9 +93,12 @@ private:
     // The loaded window's parts; touching one loads the window first.
     Controls& controls();
     QLabel* pressedImage(PressedImage image);
-    void applyClientSize();
-    float outerExtraWidth();   // pixels of frame beside the client area
-    float outerExtraHeight();  // pixels of frame and menu bar above and below it
+    // The client area as the window really is: the window's area under its menu bar, in pixels.
+    QSize clientSize();
+    // Gives the client area this size in pixels, and the window the size that holds it.
+    void applyClientSize(QSize pixels);
+    float frameWidth();   // pixels of frame beside the window
+    float frameHeight();  // pixels of frame and title bar above and below it
 
     // Current scale unit in pixels: 1 in pixels, 1 / twips-per-pixel in twips.
     float toPixelsX(float value) const;
@@ -106,8 +109,6 @@ private:
     std::unique_ptr<clsDelver> mobjGame;
     std::unique_ptr<Controls> controls_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    int clientWidth_ = 0;   // pixels
-    int clientHeight_ = 0;  // pixels
     float printX_ = 0;  // pixels
     float printY_ = 0;
     Colour foreColour_;

@@ -161,50 +161,57 @@ void FrmDelver::PrintNumber(std::uint8_t number)
     printY_ += static_cast<float>(metrics.height());
 }
 
-// Outer width and height: the client area plus whatever the frame and the menu bar add. Before the
-// window is first shown its frame is not known and counts as nothing; the sizing reads the outer
-// size and sets it back in one go, so the client area comes out right either way.
-float FrmDelver::outerExtraWidth()
+// Before the window is first shown its frame is not known and counts as nothing; the sizing reads
+// the outer size and sets it back in one go, so the client area comes out right either way.
+float FrmDelver::frameWidth()
 {
     QMainWindow& window = *controls().window;
     return window.isVisible() ? static_cast<float>(window.frameGeometry().width() - window.width()) : 0.0f;
 }
 
-float FrmDelver::outerExtraHeight()
+float FrmDelver::frameHeight()
 {
-    Controls& c = controls();
-    const float frame =
-        c.window->isVisible() ? static_cast<float>(c.window->frameGeometry().height() - c.window->height()) : 0.0f;
-    return frame + static_cast<float>(c.window->height() - c.area->height());
+    QMainWindow& window = *controls().window;
+    return window.isVisible() ? static_cast<float>(window.frameGeometry().height() - window.height()) : 0.0f;
 }
 
-float FrmDelver::Width() { return (static_cast<float>(clientWidth_) + outerExtraWidth()) * twipsPerPixelX(); }
+QSize FrmDelver::clientSize()
+{
+    QMainWindow& window = *controls().window;
+    const QWidget* menuBar = window.menuWidget();
+    const int menuHeight = menuBar && !menuBar->isHidden() ? menuBar->height() : 0;
+    return {window.width(), std::max(0, window.height() - menuHeight)};
+}
 
-float FrmDelver::Height() { return (static_cast<float>(clientHeight_) + outerExtraHeight()) * twipsPerPixelY(); }
+float FrmDelver::Width()
+{
+    return (static_cast<float>(controls().window->width()) + frameWidth()) * twipsPerPixelX();
+}
+
+float FrmDelver::Height()
+{
+    return (static_cast<float>(controls().window->height()) + frameHeight()) * twipsPerPixelY();
+}
 
 void FrmDelver::SetWidth(float twips)
 {
-    if (setClientPixels(clientWidth_, twips / twipsPerPixelX() - outerExtraWidth()))
-        applyClientSize();
+    const float outerExtra = frameWidth() + static_cast<float>(controls().window->width() - clientSize().width());
+    int width = 0;
+    if (setClientPixels(width, twips / twipsPerPixelX() - outerExtra))
+        applyClientSize({width, controls().area->height()});
 }
 
 void FrmDelver::SetHeight(float twips)
 {
-    if (setClientPixels(clientHeight_, twips / twipsPerPixelY() - outerExtraHeight()))
-        applyClientSize();
+    const float outerExtra = frameHeight() + static_cast<float>(controls().window->height() - clientSize().height());
+    int height = 0;
+    if (setClientPixels(height, twips / twipsPerPixelY() - outerExtra))
+        applyClientSize({controls().area->width(), height});
 }
 
-float FrmDelver::ScaleWidth()
-{
-    controls();
-    return fromPixelsX(static_cast<float>(clientWidth_));
-}
+float FrmDelver::ScaleWidth() { return fromPixelsX(static_cast<float>(clientSize().width())); }
 
-float FrmDelver::ScaleHeight()
-{
-    controls();
-    return fromPixelsY(static_cast<float>(clientHeight_));
-}
+float FrmDelver::ScaleHeight() { return fromPixelsY(static_cast<float>(clientSize().height())); }
 
 void FrmDelver::SetScaleMode(ScaleMode mode)
 {

@@ -44,6 +44,8 @@ private slots:
     void entriesCarryTheirCaptionsAndShortcuts();
     void levelEntrySizesTheWindowAndLaysAtTheNextPress_data();
     void levelEntrySizesTheWindowAndLaysAtTheNextPress();
+    void levelEntrySizesAWindowResizedFromOutside_data();
+    void levelEntrySizesAWindowResizedFromOutside();
     void choosingTheLevelInPlayStartsItAfresh();
     void newKeepsTheSizeAndTheChecks();
     void exitDropsTheGameClosesBothWindowsAndEnds_data();
@@ -158,6 +160,37 @@ void GameMenuTest::levelEntrySizesTheWindowAndLaysAtTheNextPress()
     QCOMPARE(int(game.field()[0].size()), columns);
     QCOMPARE(int(game.mineList().size()), mines);
     QCOMPARE(squareOf(shown(), rows - 1, columns - 1), tile(Picture::imgFlag));
+}
+
+void GameMenuTest::levelEntrySizesAWindowResizedFromOutside_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QSize>("outside");  // the window's size after another program resized it
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("Beginner again, made smaller") << "mnuBeginner" << QSize(50, 50) << QSize(128, 151);
+    QTest::newRow("Beginner again, made larger") << "mnuBeginner" << QSize(600, 500) << QSize(128, 151);
+    QTest::newRow("Expert, made smaller") << "mnuExpert" << QSize(50, 50) << QSize(480, 279);
+    QTest::newRow("Expert, made larger") << "mnuExpert" << QSize(600, 500) << QSize(480, 279);
+}
+
+void GameMenuTest::levelEntrySizesAWindowResizedFromOutside()
+{
+    QFETCH(QString, entry);
+    QFETCH(QSize, outside);
+    QFETCH(QSize, client);
+    GameWindowScope scope;
+    openGameWindow();
+    QMainWindow* window = gameWindow();
+    // Without a window manager any program may resize the window; its fixed size does not stop it.
+    window->windowHandle()->resize(outside);
+    QTRY_COMPARE(window->size(), outside);
+
+    menuEntry(qPrintable(entry))->trigger();
+
+    QCOMPARE(clientArea()->size(), client);
+    QCOMPARE(window->size(), QSize(client.width(), window->menuBar()->height() + client.height()));
+    QCOMPARE(frmDelver().ScaleWidth(), float(client.width()));  // pixels, once the game has sized it
+    QCOMPARE(frmDelver().ScaleHeight(), float(client.height()));
 }
 
 void GameMenuTest::choosingTheLevelInPlayStartsItAfresh()
