@@ -2,12 +2,13 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "common/qt/design_fonts.h"
 #include "common/qt/twips.h"
 
 namespace {
@@ -24,8 +25,17 @@ QLineEdit* sizeBox(QWidget* parent, const char* name, float top)
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twipsRect(1440, top, 855, 420));
     box->setMaxLength(2);
-    box->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    box->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     return box;
+}
+
+// Where the text's last letter ends, its pen starting at 0; the font's rounded metrics would add
+// up to a pixel more.
+qreal lettersEnd(const QFont& font, const QString& text)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, font, text);
+    return letters.boundingRect().right();
 }
 
 QLabel* boxLabel(QWidget* parent, const char* name, const QString& caption, float top, float width)
@@ -34,12 +44,12 @@ QLabel* boxLabel(QWidget* parent, const char* name, const QString& caption, floa
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twipsRect(240, top, width, 375));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The toolkit's default font can be wider than the captions were laid out for; a caption that
-    // would be cut off gets a smaller size instead.
+    // A face standing in for the dialog's font can be wider than the captions were laid out for; a
+    // caption that would be cut off gets a smaller size instead. Its letters must fit: the blank
+    // that follows the last one may reach past the label.
     QFont font = label->font();
     const QString shown = QString(caption).remove(QLatin1Char('&'));
-    while (font.pointSizeF() > 6.0 &&
-           QFontMetrics(font).horizontalAdvance(shown) > label->contentsRect().width())
+    while (font.pointSizeF() > 6.0 && lettersEnd(font, shown) > label->contentsRect().width())
         font.setPointSizeF(font.pointSizeF() - 0.5);
     label->setFont(font);
     return label;
@@ -71,6 +81,8 @@ QWidget* FrmCustomDlg::createWindow()
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("frmCustomDlg"));
     window->setWindowTitle(QStringLiteral("Custom MineField"));
+    // The labels and buttons take the font the toolkit gave controls when the dialog was laid out.
+    window->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     const QRect client = twipsRect(kLeft, kTop, kClientWidth, kClientHeight);
     window->setFixedSize(client.size());
     window->setGeometry(client);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assets/tiles.h"
+#include "common/qt/design_fonts.h"
 #include "common/qt/twips.h"
 #include "game_window/frmDelver.h"
 #include "game_window/frmDelver_controls.h"
@@ -30,9 +31,7 @@ const QImage& tile(Picture picture)
 const QFont& printFont()
 {
     static const QFont font = [] {
-        QFont f(QStringLiteral("System"));
-        f.setPointSizeF(9.75);
-        f.setWeight(QFont::Bold);
+        QFont f = designFont(QStringLiteral("System"), 9.75, true);
         f.setStyleStrategy(QFont::NoAntialias);  // every pixel of a digit in its palette colour
         return f;
     }();

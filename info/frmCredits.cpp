@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "common/platform.h"
+#include "common/qt/design_fonts.h"
 #include "common/qt/twips.h"
 #include "info/info_window_layout.h"
 #include "info/links.h"
@@ -20,10 +21,7 @@ QPushButton* addButton(QWidget* window, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, window);
     button->setObjectName(name);
     button->setGeometry(twipsRect(place));
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(designFont("MS Sans Serif", points, true));
     button->setAutoDefault(false);
     return button;
 }

@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "common/qt/centring.h"
+#include "common/qt/design_fonts.h"
 #include "common/qt/line_control.h"
 #include "common/qt/twips.h"
 #include "info/links.h"
@@ -21,13 +22,7 @@ const QColor kGrey(128, 128, 128);
 
 QFont sansSerif(double points, bool italic = false)
 {
-    // Missing on most Linux desktops; Qt then picks its closest sans-serif face.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setItalic(italic);
-    return font;
+    return designFont(QStringLiteral("MS Sans Serif"), points, true, italic);
 }
 
 // Labels paint their own background, as the window's labels are opaque.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -127,8 +128,10 @@ void CustomDialogTest::controlsSitWhereDesigned()
         QVERIFY(edit->font().bold());
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
-        // The whole caption shows, whichever font stands in for the toolkit's default.
-        QVERIFY(label->fontMetrics().horizontalAdvance(QString(text).remove('&')) <= label->contentsRect().width());
+        // The whole caption shows, whichever font stands in: its letters end inside the label.
+        QPainterPath letters;
+        letters.addText(0, 0, label->font(), QString(text).remove('&'));
+        QVERIFY(letters.boundingRect().right() <= label->contentsRect().width());
     } else {
         QCOMPARE(qobject_cast<QPushButton*>(control)->text(), text);
     }
