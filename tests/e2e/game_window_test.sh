@@ -78,6 +78,48 @@ expect "covered bevel white" "255,255,255" 16 16 16 29 30 16 17 17
 expect "covered bevel dark grey" "128,128,128" 31 18 18 31 31 31 31 17
 expect "covered bevel corners light grey" "192,192,192" 31 16 30 17 17 30 16 31
 
+# The status line under the field shows "Mines Left : 10" whole in its blue text: after the colon
+# come two digit-tall glyphs, the last one ending a few pixels inside the label's right border
+# (x 127). Qt's stand-in for a missing Arial, DejaVu Sans, is wider: it cut the "1" and lost the "0".
+# Text pixels are those at least half blue (0, 0, 255) over the grey background, edges included.
+status_glyphs() {  # one "left right top bottom row-runs tallest-run" line per run of text columns
+    awk -v top=$((client_top + 128)) -v bottom=$((client_top + 150)) '
+        {
+            split($1, p, ","); split($2, c, ",")
+            if (p[2] >= top && p[2] <= bottom && p[1] < 127 && c[3] - c[1] >= 128 && c[3] - c[2] >= 128) {
+                ink[p[1], p[2]] = 1; column[p[1]] = 1
+            }
+        }
+        END {
+            for (x = 0; x <= 127; x++) {
+                if ((x in column) && !inside) { inside = 1; left = x }
+                if (!(x in column) && inside) {
+                    inside = 0; first = -1; runs = 0; run = 0; tallest = 0
+                    for (y = top; y <= bottom; y++) {
+                        hit = 0
+                        for (cx = left; cx < x; cx++) if ((cx, y) in ink) hit = 1
+                        if (hit) { if (first < 0) first = y; last = y; if (!run) runs++; run++ } else run = 0
+                        if (run > tallest) tallest = run
+                    }
+                    print left, x - 1, first - top, last - top, runs, tallest
+                }
+            }
+        }' "$workdir/shot.txt"
+}
+glyphs=$(status_glyphs)
+echo "status line glyphs (left right top bottom row-runs tallest):" $(echo "$glyphs" | tr '\n' ';')
+# The colon: a narrow glyph of two dots.
+colon=$(echo "$glyphs" | awk '$5 == 2 && $6 <= 4 && $2 - $1 <= 4 { n = NR } END { print n + 0 }')
+after=$(echo "$glyphs" | awk -v colon="$colon" 'colon > 0 && NR > colon')
+digits=$(echo "$after" | awk '$5 == 1 && $6 >= 10 { n++ } END { print n + 0 }')
+rightmost=$(echo "$glyphs" | awk '{ r = $2 } END { print r + 0 }')
+if (( colon == 0 )); then
+    fail "status line: no colon among its glyphs"
+elif [ "$(echo "$after" | grep -c .)" -ne 2 ] || [ "$digits" -ne 2 ]; then
+    fail "status line: wanted two digit-tall glyphs after the colon of \"Mines Left : 10\", found: $(echo "$after" | tr '\n' ';')"
+fi
+(( rightmost <= 124 )) || fail "status line: its text reaches x ${rightmost}, against the label's right border at 127"
+
 # A right click on a covered square shows the flag tile: grey face, red pennant, black foot.
 click_square 3 7 7
 start=$(now_ms)
