@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game window on a virtual screen: a Beginner client area of 128 x 151 pixels showing the
-# covered field; a right click shows the flag tile and a left click opens a square, both checked
-# pixel for pixel on a screenshot.
+# covered field and its whole status line; a right click shows the flag tile and a left click opens
+# a square, both checked pixel for pixel on a screenshot; a level restores a window resized from
+# outside.
 set -u
 
 source "$(dirname "$0")/lib.sh"
@@ -132,6 +133,26 @@ expect "flag pennant" "255,0,0" 119 115 117 116 116 117 119 119
 expect "flag pole and foot" "0,0,0" 120 120 118 122 116 123 123 124
 expect "flag bevel" "255,255,255" 112 112 113 125
 expect "flag bevel" "128,128,128" 127 127 126 120
+
+# Resized from outside (no window manager stops it), the window takes the field's size again when
+# a level is chosen, even the level in play.
+for size in "50 50" "600 500"; do
+    xdotool windowsize "$window" $size
+    start=$(now_ms)
+    until read_geometry "$window" && [ "${win_w}x${win_h}" = "${size/ /x}" ]; do
+        (( $(now_ms) - start < 5000 )) || break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool key alt+g b  # Game, Beginner
+    start=$(now_ms)
+    until read_geometry "$window" && [ "${win_w}x${win_h}" = "128x$((client_top + 151))" ]; do
+        (( $(now_ms) - start < 5000 )) || break
+        sleep 0.1
+    done
+    [ "${win_w}x${win_h}" = "128x$((client_top + 151))" ] ||
+        fail "resized to ${size/ /x} from outside, Beginner gave ${win_w}x${win_h}, wanted 128x$((client_top + 151))"
+done
 
 # A left click opens the square: whatever it holds, its green face is gone.
 click_square 1 0 0
