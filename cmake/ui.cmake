@@ -16,6 +16,9 @@ file(GLOB ui_resources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.qrc)
 add_library(ui STATIC ${ui_sources} ${ui_resources})
 target_include_directories(ui PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ui PUBLIC engine platform Qt6::Widgets Qt6::Multimedia)
+# A window manager's frame is asked for over Qt's own X connection.
+find_package(X11 REQUIRED COMPONENTS xcb)
+target_link_libraries(ui PRIVATE X11::xcb)
 
 add_executable(quillon ${PROJECT_SOURCE_DIR}/startup/main.cpp)
 target_link_libraries(quillon PRIVATE ui)

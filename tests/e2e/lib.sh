@@ -4,6 +4,7 @@
 # and the program. Outside the virtual screen it runs the calling script again inside one, under a
 # time limit, and does not return. Inside, it leaves program (full path), workdir (an empty folder,
 # the current one, removed at exit) and pid (the running program, stopped at exit; empty for none).
+# start_window_manager runs openbox on the virtual screen until exit.
 
 e2e_setup() {
     local script=$1 tool
@@ -25,6 +26,7 @@ e2e_setup() {
     export QT_QPA_PLATFORM=xcb
     unset QT_QPA_PLATFORM_PLUGIN_PATH
     pid=
+    wm_pid=
     workdir=$(mktemp -d)
     trap e2e_finish EXIT
     cd "$workdir" || exit 1  # the program finds its sounds beside itself, not in the current folder
@@ -36,13 +38,40 @@ stop_program() {
         sleep 0.5
         kill -9 "$pid" 2>/dev/null
     fi
-    wait 2>/dev/null
+    # Only the program: a window manager or sound server may run on in the background.
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null
     pid=
 }
 
 e2e_finish() {
     stop_program
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
     cd / && rm -rf "$workdir"
+}
+
+# Starts openbox, its settings and cache in the work folder rather than the user's, and waits up to
+# $1 milliseconds until it manages: its check window named on the root window and on itself.
+start_window_manager() {
+    local limit=$1 start check
+    mkdir -p "$workdir/wm"
+    HOME=$workdir/wm XDG_CONFIG_HOME=$workdir/wm/config XDG_CACHE_HOME=$workdir/wm/cache \
+        XDG_DATA_HOME=$workdir/wm/data openbox >"$workdir/wm/log" 2>&1 &
+    wm_pid=$!
+    start=$(now_ms)
+    while (( $(now_ms) - start < limit )); do
+        check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+        if [ -n "$check" ] &&
+            xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $check\$"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start managing within $limit ms"
+    cat "$workdir/wm/log"
+    return 1
 }
 
 now_ms() { date +%s%3N; }
