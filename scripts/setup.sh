@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base
+  # The X connection's headers: windows ask the window manager for their frame before showing.
+  libx11-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   # Arial's metrics (the fonts the windows name) and the fontconfig alias that maps Arial to it.
