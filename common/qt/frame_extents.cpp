@@ -133,28 +133,13 @@ xcb_window_t makeStandIn(xcb_connection_t* c, xcb_window_t window, const xcb_get
     return standIn;
 }
 
-}  // namespace
-
-std::optional<QMargins> managerFrameExtents(const QWidget* window)
+// Asks the manager for the frame it will give the window, and waits a little for the answer.
+std::optional<QMargins> ask(xcb_connection_t* c, xcb_window_t id, const Atoms& atoms)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    if (!c || id == XCB_WINDOW_NONE) {
-        return std::nullopt;
-    }
-    const Atoms atoms = internAtoms(c);
-    if (atoms.frameExtents == XCB_ATOM_NONE || atoms.requestFrameExtents == XCB_ATOM_NONE) {
-        return std::nullopt;
-    }
-    if (auto known = extentsOf(c, id, atoms)) {
-        return known;
-    }
     const auto geometry = reply(xcb_get_geometry_reply, c, xcb_get_geometry(c, id));
     if (!geometry || !managerAnswers(c, geometry->root, atoms)) {
         return std::nullopt;
     }
-
     const xcb_window_t standIn = makeStandIn(c, id, *geometry, atoms);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
@@ -175,4 +160,33 @@ std::optional<QMargins> managerFrameExtents(const QWidget* window)
     xcb_destroy_window(c, standIn);
     xcb_flush(c);
     return answer;
+}
+
+}  // namespace
+
+std::optional<QMargins> managerFrameExtents(const QWidget* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    if (!c || id == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    // The program keeps one connection; its atoms are asked for once.
+    static const Atoms atoms = internAtoms(c);
+    if (atoms.frameExtents == XCB_ATOM_NONE || atoms.requestFrameExtents == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    if (auto known = extentsOf(c, id, atoms)) {
+        return known;
+    }
+    // Centring reads the frame several times in a row; the manager is asked once a window.
+    static xcb_window_t lastAsked = XCB_WINDOW_NONE;
+    static std::optional<QMargins> lastAnswer;
+    if (id == lastAsked) {
+        return lastAnswer;
+    }
+    lastAsked = id;
+    lastAnswer = ask(c, id, atoms);
+    return lastAnswer;
 }
