@@ -8,7 +8,7 @@ namespace {
 
 class Silence final : public Sound {
 public:
-    void play(const std::string&, unsigned) override {}
+    void play(const std::string&, const std::string&, unsigned) override {}
 };
 
 class AnswerOk final : public MessageBox {
@@ -89,7 +89,7 @@ void install(Random* service) { randomSlot.installed = service; }
 
 void playSound(const std::string& relativeName, unsigned flags)
 {
-    sound().play(desktop().programFolder() + relativeName, flags);
+    sound().play(desktop().programFolder(), relativeName, flags);
 }
 
 }  // namespace platform

@@ -24,8 +24,10 @@ inline constexpr int ANSWER_NO = 7;
 class Sound {
 public:
     virtual ~Sound() = default;
-    // Plays the wave file at path; one voice, a new sound stops the one playing. Never reports.
-    virtual void play(const std::string& path, unsigned flags) = 0;
+    // Plays the wave file named by folder followed directly by relativeName; one voice, a new sound
+    // stops the one playing. Never reports. The two parts come apart because only the stored name's
+    // separators are the program's own; the folder is the file system's.
+    virtual void play(const std::string& folder, const std::string& relativeName, unsigned flags) = 0;
 };
 
 class MessageBox {

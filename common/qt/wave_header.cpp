@@ -1,6 +1,7 @@
 #include "common/qt/wave_header.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 
@@ -33,7 +34,7 @@ std::optional<std::chrono::milliseconds> waveLength(const QByteArray& head, qint
     qint64 at = 12;
     while (at + 8 <= head.size()) {
         const QByteArray id = head.mid(at, 4);
-        const qint64 size = u32(head, at + 4);
+        qint64 size = u32(head, at + 4);
         const qint64 body = at + 8;
         if (id == "fmt ") {
             if (size < 16 || body + 16 > head.size()) {
@@ -49,8 +50,16 @@ std::optional<std::chrono::milliseconds> waveLength(const QByteArray& head, qint
             if (bytesPerSecond == 0) {
                 return std::nullopt;  // no format before the samples
             }
-            const qint64 held = std::clamp<qint64>(fileSize - body, 0, size);
-            const qint64 ms = (held * 1000 + bytesPerSecond - 1) / bytesPerSecond;
+            const qint64 held = std::max<qint64>(fileSize - body, 0);
+            if (size == 0) {
+                size = held;  // no stated size: the decoder plays to the file's end
+            }
+            // The decoder reserves the declared size and waits for all of it: a file cut short never
+            // plays, and a huge claim fails to allocate.
+            if (size > held) {
+                return std::nullopt;
+            }
+            const qint64 ms = (size * 1000 + bytesPerSecond - 1) / bytesPerSecond;
             return std::chrono::milliseconds(ms);
         }
         at = body + size + (size & 1);  // chunks are padded to an even size
@@ -60,6 +69,10 @@ std::optional<std::chrono::milliseconds> waveLength(const QByteArray& head, qint
 
 std::optional<std::chrono::milliseconds> waveFileLength(const QString& path)
 {
+    // Opening a named pipe or a device could block or never end.
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;

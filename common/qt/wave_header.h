@@ -8,9 +8,10 @@
 #include <optional>
 
 // The playing time of a wave file whose first bytes are head and whose whole size is fileSize:
-// the data chunk's size (cut to what the file holds) over the format's bytes per second, rounded up.
-// None when the bytes are no PCM or float wave header.
+// the data chunk's size over the format's bytes per second, rounded up. None when the bytes are no
+// PCM or float wave header, or the data chunk claims more than the file holds.
 std::optional<std::chrono::milliseconds> waveLength(const QByteArray& head, qint64 fileSize);
 
-// The same for a file on disk; none when it cannot be read.
+// The same for a file on disk; none when it cannot be read or is not a regular file (nothing else
+// is opened).
 std::optional<std::chrono::milliseconds> waveFileLength(const QString& path);

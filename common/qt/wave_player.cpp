@@ -10,14 +10,15 @@
 namespace {
 
 // The program names its sounds with either separator ("\Sounds\Corvale.wav"); the file system
-// only knows the slash.
-QString filePath(const std::string& path)
+// only knows the slash. Only the stored name is read so: the folder may hold a backslash of its own.
+QString filePath(const std::string& folder, const std::string& relativeName)
 {
-    QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file)) {
-        file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString asGiven = QString::fromStdString(folder + relativeName);
+    if (QFileInfo::exists(asGiven)) {
+        return asGiven;
     }
-    return file;
+    QString name = QString::fromStdString(relativeName);
+    return QString::fromStdString(folder) + name.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 }  // namespace
@@ -30,12 +31,12 @@ WavePlayer::WavePlayer(Voice& voice, std::chrono::milliseconds margin)
 
 bool WavePlayer::isPlaying() const { return voice_.isPlaying() && !playingUntil_.hasExpired(); }
 
-void WavePlayer::play(const std::string& path, unsigned flags)
+void WavePlayer::play(const std::string& folder, const std::string& relativeName, unsigned flags)
 {
     if ((flags & platform::SOUND_SKIP_IF_PLAYING) && isPlaying()) {
         return;
     }
-    const QString file = filePath(path);
+    const QString file = filePath(folder, relativeName);
     const auto length = waveFileLength(file);
     if (!length || !voice_.hasOutput()) {
         return;

@@ -5,7 +5,8 @@
 //   0    play it to the end.
 // A new sound stops the one playing. Playing to the end waits in a local event loop that lets no
 // user input through, and never longer than the file's own length plus a margin. A missing,
-// unreadable or unplayable file, or no audio output, returns at once. Nothing is reported.
+// unreadable or unplayable file, anything but a regular file, or no audio output, returns at once.
+// Nothing is reported.
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -22,7 +23,7 @@ public:
 
     explicit WavePlayer(Voice& voice, std::chrono::milliseconds margin = kDefaultMargin);
 
-    void play(const std::string& path, unsigned flags) override;
+    void play(const std::string& folder, const std::string& relativeName, unsigned flags) override;
     // A sound is playing: the voice says so, and its time is not yet up.
     bool isPlaying() const;
 

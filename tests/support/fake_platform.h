@@ -18,8 +18,10 @@ struct PlayedSound {
 
 class FakeSound final : public platform::Sound {
 public:
-    void play(const std::string& path, unsigned flags) override
+    // Records the whole path, as the program names it.
+    void play(const std::string& folder, const std::string& relativeName, unsigned flags) override
     {
+        const std::string path = folder + relativeName;
         played.push_back({path, flags});
         if (journal) journal->push_back("play " + path + " " + std::to_string(flags));
     }

@@ -1,11 +1,18 @@
 // The wave player: the meaning of the flags, one voice, the bounded wait, and reading a wave
 // file's length from its header.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "common/qt/sound_effect_voice.h"
 #include "common/qt/voice.h"
@@ -82,6 +89,60 @@ QByteArray riff(const QByteArray& chunks)
 
 qint64 elapsedMs(const QElapsedTimer& timer) { return timer.elapsed(); }
 
+// The player installed as the sound service, with the program's folder at folder.
+class SoundStep {
+public:
+    SoundStep(WavePlayer& player, const QString& folder)
+    {
+        desktop_.folder = folder.toStdString();
+        platform::install(&desktop_);
+        platform::install(static_cast<platform::Sound*>(&player));
+    }
+    ~SoundStep()
+    {
+        platform::install(static_cast<platform::Desktop*>(nullptr));
+        platform::install(static_cast<platform::Sound*>(nullptr));
+    }
+    SoundStep(const SoundStep&) = delete;
+    SoundStep& operator=(const SoundStep&) = delete;
+
+private:
+    fakes::FakeDesktop desktop_;
+};
+
+// Notes whether anyone opens the named pipe at path for reading while the watch lasts, and lets
+// such a reader go at once, so that opening it fails the test instead of hanging it.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) {}
+    ~PipeWatch()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    bool opened() const { return opened_; }
+
+private:
+    void watch()
+    {
+        while (!stop_) {
+            // The writing end opens without blocking only while a reader holds (or waits on) the
+            // reading end; the reader then reads the end of the file.
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                opened_ = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    QByteArray path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
+
 }  // namespace
 
 class SoundTest : public QObject {
@@ -101,10 +162,12 @@ private slots:
     void neverWaitsPastLengthAndMargin();
     void soundWhoseTimeIsUpNoLongerCounts();
     void newSoundEndsTheWaitForTheOldOne();
+    void backslashNamesPlay_data();
     void backslashNamesPlay();
     void soundEffectVoiceReturnsWithinLengthAndMargin();
 
 private:
+    std::string folder() const { return dir_->path().toStdString(); }
     QString wave(const QString& name, int milliseconds)
     {
         return windows_test::writeWave(dir_->filePath(name), milliseconds);
@@ -131,8 +194,12 @@ void SoundTest::waveLength_data()
     QTest::newRow("float samples")
         << riff(format(3, 1, 8000, 32) + chunk("data", QByteArray(32000, '\0'))) << qint64(-1) << 1000;
     QTest::newRow("data cut short by the file's end")
-        << riff(mono8k + chunk("data", second)).left(44 + 8000) << qint64(-1) << 500;
+        << riff(mono8k + chunk("data", second)).left(44 + 8000) << qint64(-1) << -1;
+    QTest::newRow("data claiming more than the file holds")
+        << riff(mono8k + chunk("data", second)) << qint64(44 + 16000 - 1) << -1;
     QTest::newRow("empty data") << riff(mono8k + chunk("data", {})) << qint64(-1) << 0;
+    QTest::newRow("data of no stated size runs to the file's end")
+        << riff(mono8k + chunk("data", {})) + second << qint64(-1) << 1000;
     QTest::newRow("compressed format") << riff(format(0x55, 1, 8000, 16) + chunk("data", second)) << qint64(-1) << -1;
     QTest::newRow("no format before the data") << riff(chunk("data", second) + mono8k) << qint64(-1) << -1;
     QTest::newRow("zero bytes a second") << riff(format(1, 1, 0, 16) + chunk("data", second)) << qint64(-1) << -1;
@@ -171,11 +238,11 @@ void SoundTest::skipsWhileAnotherSoundPlays()
     WavePlayer player(voice);
     const QString music = wave("Sounds/Music.wav", 5000);
     const QString bomb = wave("Sounds/Bomb.wav", 5000);
-    player.play(music.toStdString(), SOUND_RETURN_AT_ONCE);
+    player.play(folder(), "/Sounds/Music.wav", SOUND_RETURN_AT_ONCE);
 
     QElapsedTimer timer;
     timer.start();
-    player.play(bomb.toStdString(), SOUND_SKIP_IF_PLAYING);
+    player.play(folder(), "/Sounds/Bomb.wav", SOUND_SKIP_IF_PLAYING);
     QVERIFY(elapsedMs(timer) < 2500);
     QCOMPARE(voice.started, QStringList{music});
     QVERIFY(voice.playing);
@@ -190,7 +257,7 @@ void SoundTest::skipFlagPlaysToTheEndWhenNothingPlays()
 
     QElapsedTimer timer;
     timer.start();
-    player.play(thanks.toStdString(), SOUND_SKIP_IF_PLAYING);
+    player.play(folder(), "/Sounds/Thanks.wav", SOUND_SKIP_IF_PLAYING);
     QCOMPARE(voice.started, QStringList{thanks});
     QVERIFY(!voice.playing);  // returned only after the sound had ended
     QVERIFY(elapsedMs(timer) < 2500);
@@ -204,7 +271,7 @@ void SoundTest::returnAtOnceLeavesTheSoundPlaying()
 
     QElapsedTimer timer;
     timer.start();
-    player.play(splash.toStdString(), SOUND_RETURN_AT_ONCE);
+    player.play(folder(), "/Sounds/Splash.wav", SOUND_RETURN_AT_ONCE);
     QVERIFY(elapsedMs(timer) < 2500);
     QCOMPARE(voice.started, QStringList{splash});
     QVERIFY(player.isPlaying());
@@ -215,34 +282,68 @@ void SoundTest::returnsAtOnceWhenNothingCanPlay_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("reachesVoice");
     QTest::newRow("missing file") << "missing" << false;
-    QTest::newRow("not a wave file") << "garbage" << false;
+    QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to a named pipe") << "link to pipe" << false;
+    QTest::newRow("data chunk longer than the file") << "cut short" << false;
+    QTest::newRow("data chunk claiming four gigabytes") << "huge claim" << false;
+    QTest::newRow("no header") << "garbage" << false;
+    QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("no audio device") << "no device" << false;
     QTest::newRow("voice cannot play it") << "unplayable" << true;
 }
 
 void SoundTest::returnsAtOnceWhenNothingCanPlay()
 {
+    // Through the whole sound step, as the program plays a sound; the wait is the longest flag's.
     QFETCH(QString, what);
     QFETCH(bool, reachesVoice);
     FakeVoice voice;
     WavePlayer player(voice);
-    QString path = wave("Sounds/Bomb.wav", 10000);
-    if (what == "missing") {
-        path = dir_->filePath("Sounds/Missing.wav");
-    } else if (what == "garbage") {
+    SoundStep step(player, dir_->path());
+    const QString path = wave("Sounds/Bomb.wav", 10000);
+    const auto makePipe = [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; };
+    QString pipe;  // a named pipe that nothing may open
+    const QByteArray second = format(1, 1, 8000, 16) + chunk("data", QByteArray(16000, '\x40'));
+    const auto replace = [&](const QByteArray& bytes) {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a sound");
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    if (what == "missing") {
+        QVERIFY(QFile::remove(path));
+    } else if (what == "directory") {
+        QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+    } else if (what == "pipe") {
+        pipe = path;
+        QVERIFY(QFile::remove(path) && makePipe(pipe));
+    } else if (what == "link to pipe") {
+        pipe = dir_->filePath("pipe");
+        QVERIFY(QFile::remove(path) && makePipe(pipe) && QFile::link(pipe, path));
+    } else if (what == "cut short") {
+        QVERIFY(replace(riff(second).chopped(8000)));
+    } else if (what == "huge claim") {
+        QByteArray bytes = riff(second);
+        qToLittleEndian<quint32>(0xFFFFFFF0u, bytes.data() + 40);
+        QVERIFY(replace(bytes));
+    } else if (what == "garbage") {
+        QVERIFY(replace("not a sound"));
+    } else if (what == "empty") {
+        QVERIFY(replace({}));
     } else if (what == "no device") {
         voice.output = false;
     } else {
         voice.playable = false;
     }
 
+    std::optional<PipeWatch> watch;
+    if (!pipe.isEmpty()) {
+        watch.emplace(pipe);
+    }
     QElapsedTimer timer;
     timer.start();
-    player.play(path.toStdString(), SOUND_PLAY_TO_END);
-    QVERIFY(elapsedMs(timer) < 5000);
+    platform::playSound("/Sounds/Bomb.wav", SOUND_PLAY_TO_END);
+    QVERIFY2(elapsedMs(timer) < 2000, qPrintable(QString::number(elapsedMs(timer))));
+    QVERIFY2(!watch || !watch->opened(), "the named pipe was opened");
     QCOMPARE(voice.started.size(), reachesVoice ? 1 : 0);
     QVERIFY(!player.isPlaying());
 }
@@ -264,7 +365,7 @@ void SoundTest::neverWaitsPastLengthAndMargin()
 
     QElapsedTimer timer;
     timer.start();
-    player.play(bomb.toStdString(), flags);
+    player.play(folder(), "/Sounds/Bomb.wav", flags);
     const qint64 waited = elapsedMs(timer);
     QVERIFY2(waited >= 300, qPrintable(QString::number(waited)));
     QVERIFY2(waited < 400 + 1500, qPrintable(QString::number(waited)));  // generous for a slow machine
@@ -278,12 +379,12 @@ void SoundTest::soundWhoseTimeIsUpNoLongerCounts()
     WavePlayer player(voice, 0ms);
     const QString click = wave("Sounds/Click.wav", 30);
     const QString thanks = wave("Sounds/Thanks.wav", 30);
-    player.play(click.toStdString(), SOUND_RETURN_AT_ONCE);
+    player.play(folder(), "/Sounds/Click.wav", SOUND_RETURN_AT_ONCE);
     QVERIFY(player.isPlaying());
     QTRY_VERIFY(!player.isPlaying());
 
     voice.endsOnItsOwn = true;
-    player.play(thanks.toStdString(), SOUND_SKIP_IF_PLAYING);
+    player.play(folder(), "/Sounds/Thanks.wav", SOUND_SKIP_IF_PLAYING);
     QCOMPARE(voice.started, (QStringList{click, thanks}));
 }
 
@@ -293,22 +394,41 @@ void SoundTest::newSoundEndsTheWaitForTheOldOne()
     WavePlayer player(voice);
     const QString music = wave("Sounds/Music.wav", 10000);
     const QString click = wave("Sounds/Click.wav", 10000);
-    QTimer::singleShot(0, [&] { player.play(click.toStdString(), SOUND_RETURN_AT_ONCE); });
+    QTimer::singleShot(0, [&] { player.play(folder(), "/Sounds/Click.wav", SOUND_RETURN_AT_ONCE); });
 
     QElapsedTimer timer;
     timer.start();
-    player.play(music.toStdString(), SOUND_PLAY_TO_END);
+    player.play(folder(), "/Sounds/Music.wav", SOUND_PLAY_TO_END);
     QVERIFY(elapsedMs(timer) < 5000);
     QCOMPARE(voice.started, (QStringList{music, click}));
 }
 
+void SoundTest::backslashNamesPlay_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("relativeName");
+    QTest::addColumn<QString>("file");  // under the program's folder
+    QTest::newRow("backslash name") << "Quillon" << "\\Sounds\\Corvale.wav" << "/Sounds/Corvale.wav";
+    QTest::newRow("slash name") << "Quillon" << "/Sounds/Click.wav" << "/Sounds/Click.wav";
+    QTest::newRow("backslash name, folder with a backslash")
+        << "Quil\\lon" << "\\Sounds\\Corvale.wav" << "/Sounds/Corvale.wav";
+    QTest::newRow("slash name, folder with a backslash") << "Quil\\lon" << "/Sounds/Click.wav" << "/Sounds/Click.wav";
+}
+
 void SoundTest::backslashNamesPlay()
 {
+    // Only the stored name's backslashes are separators; the folder's name is the file system's.
+    QFETCH(QString, programFolder);
+    QFETCH(QString, relativeName);
+    QFETCH(QString, file);
     FakeVoice voice;
     WavePlayer player(voice);
-    const QString corvale = wave("Sounds/Corvale.wav", 100);
-    player.play((dir_->path() + "\\Sounds\\Corvale.wav").toStdString(), SOUND_RETURN_AT_ONCE);
-    QCOMPARE(voice.started, QStringList{corvale});
+    const QString folder = dir_->filePath(programFolder);
+    SoundStep step(player, folder);
+    const QString wave = windows_test::writeWave(folder + file, 100);
+    QVERIFY(!wave.isEmpty());
+    platform::playSound(relativeName.toStdString(), SOUND_RETURN_AT_ONCE);
+    QCOMPARE(voice.started, QStringList{wave});
 }
 
 void SoundTest::soundEffectVoiceReturnsWithinLengthAndMargin()
@@ -320,9 +440,9 @@ void SoundTest::soundEffectVoiceReturnsWithinLengthAndMargin()
 
     QElapsedTimer timer;
     timer.start();
-    player.play(click.toStdString(), SOUND_PLAY_TO_END);
-    player.play(dir_->filePath("Sounds/Missing.wav").toStdString(), SOUND_PLAY_TO_END);
-    player.play(click.toStdString(), SOUND_RETURN_AT_ONCE);
+    player.play(folder(), "/Sounds/Click.wav", SOUND_PLAY_TO_END);
+    player.play(folder(), "/Sounds/Missing.wav", SOUND_PLAY_TO_END);
+    player.play(folder(), "/Sounds/Click.wav", SOUND_RETURN_AT_ONCE);
     const qint64 waited = elapsedMs(timer);
     QVERIFY2(waited < 100 + 250 + 1500, qPrintable(QString::number(waited)));
 }
