@@ -10,9 +10,11 @@ start_sound_server() {
     export XDG_RUNTIME_DIR=$sound_dir PULSE_RUNTIME_PATH=$sound_dir/pulse PULSE_STATE_PATH=$sound_dir/state
     export PULSE_COOKIE=$sound_dir/cookie PULSE_SINK=$sound_sink
     unset PULSE_SERVER
-    # Only what is loaded here: no sound card probing, no session bus, no idle exit.
+    # Only what is loaded here: no sound card probing, no session bus, no idle exit. Without
+    # rewinds: a stream that starts would otherwise rewind the output's buffer, and with it the
+    # monitor's, so that a recording loses whole stretches while sounds start and stop.
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-        -L "module-null-sink sink_name=$sound_sink" -L module-native-protocol-unix \
+        -L "module-null-sink sink_name=$sound_sink norewinds=1" -L module-native-protocol-unix \
         --log-target=file:"$sound_dir/log" 2>/dev/null &
     sound_pid=$!
     local tries
@@ -35,14 +37,18 @@ stop_sound_server() {
     sound_dir=
 }
 
-# Records the null output as 16-bit mono samples at 8000 Hz into $1 until stop_recording.
+# Records the null output as 16-bit mono samples at 8000 Hz into $1 until stop_recording. A short
+# latency: by default the output would buffer two seconds for the recorder, which delays the end
+# of every sound played meanwhile by as much.
 start_recording() {
-    parec -d "$sound_sink.monitor" --raw --format=s16le --rate=8000 --channels=1 >"$1" 2>/dev/null &
+    parec -d "$sound_sink.monitor" --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
+        >"$1" 2>/dev/null &
     recording_pid=$!
 }
 
+# An interrupt, not a plain kill: the recorder then writes out what it holds before ending.
 stop_recording() {
-    kill "$recording_pid" 2>/dev/null
+    kill -INT "$recording_pid" 2>/dev/null
     wait "$recording_pid" 2>/dev/null
 }
 
