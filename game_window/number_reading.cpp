@@ -19,8 +19,7 @@ double roundHalfToEven(double value)
     return whole;
 }
 
-// Out of a double's range either way: below its smallest fraction when no digit before the point
-// is above 0.
+// A number beyond a double's range is too small for it when it has no whole part, else too large.
 bool tooSmallToHold(std::string_view number)
 {
     const std::string_view whole = number.substr(0, number.find('.'));
