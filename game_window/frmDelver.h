@@ -97,8 +97,8 @@ private:
     QSize clientSize();
     // Gives the client area this size in pixels, and the window the size that holds it.
     void applyClientSize(QSize pixels);
-    float frameWidth();   // pixels of frame beside the window
-    float frameHeight();  // pixels of frame and title bar above and below it
+    // The window with its frame and title bar, in pixels.
+    QSize outerSize();
 
     // Current scale unit in pixels: 1 in pixels, 1 / twips-per-pixel in twips.
     float toPixelsX(float value) const;

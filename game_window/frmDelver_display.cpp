@@ -162,16 +162,10 @@ void FrmDelver::PrintNumber(std::uint8_t number)
 
 // Before the window is first shown its frame is not known and counts as nothing; the sizing reads
 // the outer size and sets it back in one go, so the client area comes out right either way.
-float FrmDelver::frameWidth()
+QSize FrmDelver::outerSize()
 {
     QMainWindow& window = *controls().window;
-    return window.isVisible() ? static_cast<float>(window.frameGeometry().width() - window.width()) : 0.0f;
-}
-
-float FrmDelver::frameHeight()
-{
-    QMainWindow& window = *controls().window;
-    return window.isVisible() ? static_cast<float>(window.frameGeometry().height() - window.height()) : 0.0f;
+    return window.isVisible() ? window.frameGeometry().size() : window.size();
 }
 
 QSize FrmDelver::clientSize()
@@ -182,29 +176,23 @@ QSize FrmDelver::clientSize()
     return {window.width(), std::max(0, window.height() - menuHeight)};
 }
 
-float FrmDelver::Width()
-{
-    return (static_cast<float>(controls().window->width()) + frameWidth()) * twipsPerPixelX();
-}
+float FrmDelver::Width() { return static_cast<float>(outerSize().width()) * twipsPerPixelX(); }
 
-float FrmDelver::Height()
-{
-    return (static_cast<float>(controls().window->height()) + frameHeight()) * twipsPerPixelY();
-}
+float FrmDelver::Height() { return static_cast<float>(outerSize().height()) * twipsPerPixelY(); }
 
 void FrmDelver::SetWidth(float twips)
 {
-    const float outerExtra = frameWidth() + static_cast<float>(controls().window->width() - clientSize().width());
+    const int outerExtra = outerSize().width() - clientSize().width();
     int width = 0;
-    if (setClientPixels(width, twips / twipsPerPixelX() - outerExtra))
+    if (setClientPixels(width, twips / twipsPerPixelX() - static_cast<float>(outerExtra)))
         applyClientSize({width, controls().area->height()});
 }
 
 void FrmDelver::SetHeight(float twips)
 {
-    const float outerExtra = frameHeight() + static_cast<float>(controls().window->height() - clientSize().height());
+    const int outerExtra = outerSize().height() - clientSize().height();
     int height = 0;
-    if (setClientPixels(height, twips / twipsPerPixelY() - outerExtra))
+    if (setClientPixels(height, twips / twipsPerPixelY() - static_cast<float>(outerExtra)))
         applyClientSize({controls().area->width(), height});
 }
 
