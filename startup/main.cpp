@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPair>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,16 +14,38 @@ namespace {
 
 QList<QPair<QtMsgType, QString>> heldMessages;
 
-// While the application object opens the display. Qt aborts when there is none, after advice to
-// reinstall; the player is told in one line what is wrong instead. Other messages of that moment
-// are passed on once the display is open.
+void say(const QString& message)
+{
+    const QByteArray line = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    std::fprintf(stderr, "quillon: %s\n", line.constData());
+}
+
+// While the application object opens the display. Qt aborts when its platform cannot start, after
+// advice to reinstall that rarely fits; the player is told what is wrong instead: in one line that
+// there is no display, or else in two what the platform said. Other messages of that moment are
+// passed on once the display is open.
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtFatalMsg) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, message});
+        return;
+    }
+    const bool noDisplay = std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const auto& held) {
+        return held.second.startsWith(QLatin1String("could not connect to display"));
+    });
+    if (noDisplay) {
         std::fputs("quillon: no display could be opened\n", stderr);
         std::_Exit(1);
     }
-    heldMessages.append({type, message});
+    // The platform's last word before it gave up names what failed; the fatal message's first
+    // line says it gave up, or why, and the rest lists plugins.
+    const auto last = std::find_if(heldMessages.crbegin(), heldMessages.crend(),
+                                   [](const auto& held) { return held.first != QtDebugMsg; });
+    if (last != heldMessages.crend()) {
+        say(last->second);
+    }
+    say(message);
+    std::_Exit(1);
 }
 
 }  // namespace
