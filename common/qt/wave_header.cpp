@@ -55,8 +55,8 @@ std::optional<std::chrono::milliseconds> waveLength(const QByteArray& head, qint
                 size = held;  // no stated size: the decoder plays to the file's end
             }
             // The decoder reserves the declared size and waits for all of it: a file cut short never
-            // plays, and a huge claim fails to allocate.
-            if (size > held) {
+            // plays, and a huge size, claimed or true, fails to allocate.
+            if (size > held || size > kMostWaveDataBytes) {
                 return std::nullopt;
             }
             const qint64 ms = (size * 1000 + bytesPerSecond - 1) / bytesPerSecond;

@@ -210,6 +210,20 @@ void SoundTest::waveLength_data()
     QByteArray huge = riff(mono8k + chunk("LIST", {}));
     qToLittleEndian<quint32>(0xFFFFFFFFu, huge.data() + huge.size() - 4);
     QTest::newRow("chunk claiming four gigabytes") << huge << qint64(-1) << -1;
+
+    // Only the header, of a file as long as fileSize says.
+    const auto header = [&](quint32 dataBytes) {
+        QByteArray bytes = riff(mono8k + chunk("data", {}));
+        qToLittleEndian<quint32>(dataBytes, bytes.data() + bytes.size() - 4);
+        return bytes;
+    };
+    const qint64 most = kMostWaveDataBytes;
+    QTest::newRow("data as long as the program holds")
+        << header(quint32(most)) << qint64(44 + most) << int(most / 16);  // 16 bytes a millisecond
+    QTest::newRow("data a byte longer than the program holds")
+        << header(quint32(most + 1)) << qint64(44 + most + 1) << -1;
+    QTest::newRow("data of no stated size running past what the program holds")
+        << header(0) << qint64(44 + most + 1) << -1;
 }
 
 void SoundTest::waveLength()
@@ -287,6 +301,7 @@ void SoundTest::returnsAtOnceWhenNothingCanPlay_data()
     QTest::newRow("link to a named pipe") << "link to pipe" << false;
     QTest::newRow("data chunk longer than the file") << "cut short" << false;
     QTest::newRow("data chunk claiming four gigabytes") << "huge claim" << false;
+    QTest::newRow("data chunk of four gigabytes, truly") << "too long" << false;
     QTest::newRow("no header") << "garbage" << false;
     QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("no audio device") << "no device" << false;
@@ -325,6 +340,14 @@ void SoundTest::returnsAtOnceWhenNothingCanPlay()
         QByteArray bytes = riff(second);
         qToLittleEndian<quint32>(0xFFFFFFF0u, bytes.data() + 40);
         QVERIFY(replace(bytes));
+    } else if (what == "too long") {
+        // Every byte the header names is there; the file is sparse, so it costs no disk.
+        constexpr qint64 dataBytes = 0xFFFF0000;
+        QByteArray head = riff(format(1, 2, 44100, 16) + chunk("data", {}));
+        qToLittleEndian<quint32>(quint32(head.size() - 8 + dataBytes), head.data() + 4);
+        qToLittleEndian<quint32>(quint32(dataBytes), head.data() + head.size() - 4);
+        QVERIFY(replace(head) && QFile::resize(path, head.size() + dataBytes));
+        voice.endsOnItsOwn = true;  // handed on, it fails the count below instead of waiting out its hours
     } else if (what == "garbage") {
         QVERIFY(replace("not a sound"));
     } else if (what == "empty") {
