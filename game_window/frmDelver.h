@@ -97,8 +97,6 @@ private:
     QSize clientSize();
     // Gives the client area this size in pixels, and the window the size that holds it.
     void applyClientSize(QSize pixels);
-    // The window with its frame and title bar, in pixels.
-    QSize outerSize();
 
     // Current scale unit in pixels: 1 in pixels, 1 / twips-per-pixel in twips.
     float toPixelsX(float value) const;

@@ -11,6 +11,7 @@
 #include "assets/tiles.h"
 #include "common/qt/design_fonts.h"
 #include "common/qt/twips.h"
+#include "common/qt/window_frame.h"
 #include "game_window/frmDelver.h"
 #include "game_window/frmDelver_controls.h"
 
@@ -160,14 +161,6 @@ void FrmDelver::PrintNumber(std::uint8_t number)
     printY_ += static_cast<float>(metrics.height());
 }
 
-// Before the window is first shown its frame is not known and counts as nothing; the sizing reads
-// the outer size and sets it back in one go, so the client area comes out right either way.
-QSize FrmDelver::outerSize()
-{
-    QMainWindow& window = *controls().window;
-    return window.isVisible() ? window.frameGeometry().size() : window.size();
-}
-
 QSize FrmDelver::clientSize()
 {
     QMainWindow& window = *controls().window;
@@ -176,13 +169,15 @@ QSize FrmDelver::clientSize()
     return {window.width(), std::max(0, window.height() - menuHeight)};
 }
 
-float FrmDelver::Width() { return static_cast<float>(outerSize().width()) * twipsPerPixelX(); }
+// The sizing reads the outer size and sets it back in one go, so the client area comes out right
+// whatever frame the window is taken to have.
+float FrmDelver::Width() { return pixelsToTwipsX(outerSize(controls().window).width()); }
 
-float FrmDelver::Height() { return static_cast<float>(outerSize().height()) * twipsPerPixelY(); }
+float FrmDelver::Height() { return pixelsToTwipsY(outerSize(controls().window).height()); }
 
 void FrmDelver::SetWidth(float twips)
 {
-    const int outerExtra = outerSize().width() - clientSize().width();
+    const double outerExtra = outerSize(controls().window).width() - clientSize().width();
     int width = 0;
     if (setClientPixels(width, twips / twipsPerPixelX() - static_cast<float>(outerExtra)))
         applyClientSize({width, controls().area->height()});
@@ -190,7 +185,7 @@ void FrmDelver::SetWidth(float twips)
 
 void FrmDelver::SetHeight(float twips)
 {
-    const int outerExtra = outerSize().height() - clientSize().height();
+    const double outerExtra = outerSize(controls().window).height() - clientSize().height();
     int height = 0;
     if (setClientPixels(height, twips / twipsPerPixelY() - static_cast<float>(outerExtra)))
         applyClientSize({controls().area->width(), height});

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/platform.h"
-#include "common/qt/frame_extents.h"
 #include "common/qt/twips.h"
+#include "common/qt/window_frame.h"
 
 namespace {
 
@@ -75,28 +75,6 @@ private:
     QPointer<QWidget> window_;
     QEventLoop loop_;
 };
-
-// The frame around a window in pixels: as Qt knows it once the window is framed, as the window
-// manager announces it before that, or none (no manager, offscreen).
-QMargins frameOf(const QWidget* window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    if (outer != client) {
-        return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                outer.bottom() - client.bottom()};
-    }
-    return managerFrameExtents(window).value_or(QMargins());
-}
-
-// Puts the window's outer top left corner at the point, by its client area: move() turns a frame
-// position into a client one with the frame Qt knows, which is none until the window is framed.
-void placeOuter(QWidget* window, const QPoint& outer)
-{
-    const QMargins frame = frameOf(window);
-    const QPoint client = outer + QPoint(frame.left(), frame.top());
-    window->move(window->pos() + (client - window->geometry().topLeft()));
-}
 
 }  // namespace
 
@@ -279,56 +257,36 @@ void Form::Unload()
     }
 }
 
-float Form::Left()
-{
-    QWidget* w = window();
-    return pixelsToTwipsX(w->geometry().x() - frameOf(w).left());
-}
-
-float Form::Top()
-{
-    QWidget* w = window();
-    return pixelsToTwipsY(w->geometry().y() - frameOf(w).top());
-}
-
-float Form::Width()
-{
-    QWidget* w = window();
-    const QMargins frame = frameOf(w);
-    return pixelsToTwipsX(w->width() + frame.left() + frame.right());
-}
-
-float Form::Height()
-{
-    QWidget* w = window();
-    const QMargins frame = frameOf(w);
-    return pixelsToTwipsY(w->height() + frame.top() + frame.bottom());
-}
+float Form::Left() { return pixelsToTwipsX(outerPosition(window()).x()); }
+float Form::Top() { return pixelsToTwipsY(outerPosition(window()).y()); }
+float Form::Width() { return pixelsToTwipsX(outerSize(window()).width()); }
+float Form::Height() { return pixelsToTwipsY(outerSize(window()).height()); }
 
 void Form::SetLeft(float twips)
 {
     QWidget* w = window();
-    placeOuter(w, QPoint(twipsToPixelsX(twips), w->geometry().y() - frameOf(w).top()));
+    placeOuter(w, QPointF(static_cast<double>(twips) / twipsPerPixelX(), outerPosition(w).y()));
 }
 
 void Form::SetTop(float twips)
 {
     QWidget* w = window();
-    placeOuter(w, QPoint(w->geometry().x() - frameOf(w).left(), twipsToPixelsY(twips)));
+    placeOuter(w, QPointF(outerPosition(w).x(), static_cast<double>(twips) / twipsPerPixelY()));
 }
 
+// The frame keeps its size; the client area takes what is left.
 void Form::SetWidth(float twips)
 {
     QWidget* w = window();
-    const QMargins frame = frameOf(w);
-    w->resize(std::max(0, twipsToPixelsX(twips) - frame.left() - frame.right()), w->height());
+    const QMarginsF frame = windowFrame(w);
+    w->resize(std::max(0, twipsToPixelsX(twips - pixelsToTwipsX(frame.left() + frame.right()))), w->height());
 }
 
 void Form::SetHeight(float twips)
 {
     QWidget* w = window();
-    const QMargins frame = frameOf(w);
-    w->resize(w->width(), std::max(0, twipsToPixelsY(twips) - frame.top() - frame.bottom()));
+    const QMarginsF frame = windowFrame(w);
+    w->resize(w->width(), std::max(0, twipsToPixelsY(twips - pixelsToTwipsY(frame.top() + frame.bottom()))));
 }
 
 QString Form::Caption() { return window()->windowTitle(); }

@@ -14,25 +14,24 @@ float usable(float twipsPerPixel)
     return std::isfinite(twipsPerPixel) && twipsPerPixel > 0.0f ? twipsPerPixel : 15.0f;
 }
 
-int toPixels(float twips, float twipsPerPixel)
+}  // namespace
+
+int roundedPixels(double pixels)
 {
-    if (std::isnan(twips)) {
+    if (std::isnan(pixels)) {
         return 0;
     }
-    const double pixels = std::round(static_cast<double>(twips) / twipsPerPixel);
     const double limit = QWIDGETSIZE_MAX;
-    return static_cast<int>(std::clamp(pixels, -limit, limit));
+    return static_cast<int>(std::clamp(std::round(pixels), -limit, limit));
 }
-
-}  // namespace
 
 float twipsPerPixelX() { return usable(platform::desktop().twipsPerPixelX()); }
 float twipsPerPixelY() { return usable(platform::desktop().twipsPerPixelY()); }
 
-int twipsToPixelsX(float twips) { return toPixels(twips, twipsPerPixelX()); }
-int twipsToPixelsY(float twips) { return toPixels(twips, twipsPerPixelY()); }
-float pixelsToTwipsX(int pixels) { return static_cast<float>(pixels) * twipsPerPixelX(); }
-float pixelsToTwipsY(int pixels) { return static_cast<float>(pixels) * twipsPerPixelY(); }
+int twipsToPixelsX(float twips) { return roundedPixels(static_cast<double>(twips) / twipsPerPixelX()); }
+int twipsToPixelsY(float twips) { return roundedPixels(static_cast<double>(twips) / twipsPerPixelY()); }
+float pixelsToTwipsX(double pixels) { return static_cast<float>(pixels * twipsPerPixelX()); }
+float pixelsToTwipsY(double pixels) { return static_cast<float>(pixels * twipsPerPixelY()); }
 
 QPoint twipsPoint(float left, float top) { return {twipsToPixelsX(left), twipsToPixelsY(top)}; }
 

@@ -10,10 +10,11 @@ float twipsPerPixelY();
 
 // Rounded to the nearest pixel; a value that is not a number gives 0, a huge one stops at the
 // largest size a widget can take.
+int roundedPixels(double pixels);
 int twipsToPixelsX(float twips);
 int twipsToPixelsY(float twips);
-float pixelsToTwipsX(int pixels);
-float pixelsToTwipsY(int pixels);
+float pixelsToTwipsX(double pixels);
+float pixelsToTwipsY(double pixels);
 
 QPoint twipsPoint(float left, float top);
 QRect twipsRect(float left, float top, float width, float height);

@@ -1,0 +1,205 @@
+// Reads a window's outer rectangle as a person sees it on the screen: the client's place in the
+// window tree widened by the frame the manager says it drew (_NET_FRAME_EXTENTS), or where it says
+// nothing, the geometry of the top-level window that holds it (the manager's frame, or the window
+// itself when it has none), border included. A manager's frame window may also hold an invisible
+// margin for shadows and resizing, which the extents leave out.
+//
+//   window_probe outer ID
+//       prints "outer X Y W H client X Y W H" once the window is viewable; fails otherwise.
+//   window_probe watch TITLE MS
+//       waits up to 20 s for a viewable window whose title is TITLE (a regular expression matched
+//       whole), prints "shown EPOCH_MS ID" when it first is, then samples its outer rectangle every
+//       half millisecond for MS milliseconds and prints "at T X Y W H" for every rectangle seen,
+//       T in ms since it was shown.
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+xcb_connection_t* c = nullptr;
+xcb_window_t root = XCB_WINDOW_NONE;
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> own(T* reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+struct Rect {
+    int x, y, w, h;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Outer {
+    Rect outer;
+    Rect client;
+};
+
+bool viewable(xcb_window_t window)
+{
+    auto attributes = own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    auto answer = own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
+    return answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+std::optional<std::array<int, 4>> extents(xcb_window_t window)
+{
+    static const xcb_atom_t frameExtents = atom("_NET_FRAME_EXTENTS");
+    auto value = own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!value || value->format != 32 || value->value_len != 4) {
+        return std::nullopt;
+    }
+    const auto* edges = static_cast<const std::uint32_t*>(xcb_get_property_value(value.get()));
+    return std::array<int, 4>{static_cast<int>(edges[0]), static_cast<int>(edges[1]), static_cast<int>(edges[2]),
+                              static_cast<int>(edges[3])};
+}
+
+std::optional<Outer> outerOf(xcb_window_t window)
+{
+    if (!viewable(window)) {
+        return std::nullopt;
+    }
+    // Up the tree to the window whose parent is the root.
+    xcb_window_t top = window;
+    for (;;) {
+        auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree) {
+            return std::nullopt;
+        }
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        top = tree->parent;
+    }
+    auto frame = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+    auto client = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
+    if (!frame || !client || !at) {
+        return std::nullopt;
+    }
+    const Rect inside{at->dst_x, at->dst_y, client->width, client->height};
+    if (const auto e = extents(window)) {
+        // Left, right, top, bottom.
+        return Outer{{inside.x - (*e)[0], inside.y - (*e)[2], inside.w + (*e)[0] + (*e)[1], inside.h + (*e)[2] + (*e)[3]},
+                     inside};
+    }
+    const int border = frame->border_width;
+    return Outer{{frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border}, inside};
+}
+
+std::string titleOf(xcb_window_t window)
+{
+    static const xcb_atom_t netName = atom("_NET_WM_NAME");
+    for (xcb_atom_t name : {netName, static_cast<xcb_atom_t>(XCB_ATOM_WM_NAME)}) {
+        auto value =
+            own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+        if (value && value->format == 8 && value->value_len > 0) {
+            return {static_cast<const char*>(xcb_get_property_value(value.get())), value->value_len};
+        }
+    }
+    return {};
+}
+
+// A viewable window anywhere in the tree whose title matches.
+xcb_window_t findTitled(xcb_window_t under, const std::regex& title)
+{
+    auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, under), nullptr));
+    if (!tree) {
+        return XCB_WINDOW_NONE;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (std::regex_match(titleOf(children[i]), title) && viewable(children[i])) {
+            return children[i];
+        }
+        if (const xcb_window_t found = findTitled(children[i], title)) {
+            return found;
+        }
+    }
+    return XCB_WINDOW_NONE;
+}
+
+long long epochMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int outer(xcb_window_t window)
+{
+    const auto found = outerOf(window);
+    if (!found) {
+        return 1;
+    }
+    const auto& [o, cl] = *found;
+    std::printf("outer %d %d %d %d client %d %d %d %d\n", o.x, o.y, o.w, o.h, cl.x, cl.y, cl.w, cl.h);
+    return 0;
+}
+
+int watch(const std::regex& title, int ms)
+{
+    using clock = std::chrono::steady_clock;
+    const auto giveUp = clock::now() + std::chrono::seconds(20);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (!(window = findTitled(root, title))) {
+        if (clock::now() > giveUp) {
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const auto shown = clock::now();
+    std::printf("shown %lld %u\n", epochMs(), window);
+    std::optional<Rect> last;
+    while (clock::now() - shown < std::chrono::milliseconds(ms)) {
+        if (const auto now = outerOf(window); now && now->outer != last) {
+            const auto t = std::chrono::duration<double, std::milli>(clock::now() - shown).count();
+            std::printf("at %.1f %d %d %d %d\n", t, now->outer.x, now->outer.y, now->outer.w, now->outer.h);
+            last = now->outer;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fputs("window_probe: no display\n", stderr);
+        return 2;
+    }
+    root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc == 3 && std::strcmp(argv[1], "outer") == 0) {
+        return outer(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "watch") == 0) {
+        return watch(std::regex(argv[2], std::regex::extended), std::atoi(argv[3]));
+    }
+    std::fputs("usage: window_probe outer ID | window_probe watch TITLE MS\n", stderr);
+    return 2;
+}
