@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_platform.h"
+#include "common/qt/window_frame.h"
 #include "startup/frmDirectX.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     Form::setEndWhenAllUnloaded(true);
     installQtPlatform();
+    askWindowManagerEarly();
     initPictures();
     frmDirectX().Show();
     return app.exec();

@@ -26,7 +26,8 @@ QWidget* StartupWindow::createWindow()
     auto* window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     const QRect client = twipsRect(design_.client);
     window->setFixedSize(client.size());
-    window->move(client.topLeft());
+    // Placed by its client area: a manager that frames it anyway draws the frame around that.
+    window->setGeometry(client);
 
     auto* picture = new QLabel(window);
     picture->setObjectName("picture");

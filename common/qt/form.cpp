@@ -189,6 +189,7 @@ void Form::Show()
     }
     if (!window_->isVisible()) {
         window_->show();
+        settlePlacement(window_);
     }
     if (wasOpen) {
         window_->raise();
@@ -210,6 +211,7 @@ void Form::ShowModal()
         return;
     }
     window->show();
+    settlePlacement(window);
     window->activateWindow();
     if (window && window->isVisible()) {
         ModalWait wait(window);

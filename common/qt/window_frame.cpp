@@ -2,10 +2,8 @@
 
 #include <xcb/xcb.h>
 
-#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QHash>
+#include <QApplication>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -24,8 +22,12 @@
 
 namespace {
 
-// Start-up must not notice the question; a manager that answers at all does so within a few ms.
+// Opening a window must not notice the question; a manager that answers does so within a few ms,
+// the first time within a few tens.
 constexpr qint64 kAnswerWaitMs = 40;
+constexpr qint64 kFirstAnswerMs = 150;
+// A manager frames a window it is asked to show within a few ms.
+constexpr qint64 kFramingWaitMs = 100;
 // A frame edge wider than this is no answer to trust.
 constexpr std::uint32_t kWidestEdge = 1000;
 
@@ -86,17 +88,27 @@ struct XWindow {
     const Atoms& atoms;
 };
 
-std::optional<XWindow> xWindowOf(const QWidget* window)
+xcb_connection_t* xConnection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The program keeps one connection; its atoms are asked for once.
+const Atoms& atomsOf(xcb_connection_t* c)
+{
+    static const Atoms atoms = internAtoms(c);
+    return atoms;
+}
+
+std::optional<XWindow> xWindowOf(const QWidget* window)
+{
+    xcb_connection_t* c = xConnection();
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
     if (!c || id == XCB_WINDOW_NONE) {
         return std::nullopt;
     }
-    // The program keeps one connection; its atoms are asked for once.
-    static const Atoms atoms = internAtoms(c);
-    return XWindow{c, id, atoms};
+    return XWindow{c, id, atomsOf(c)};
 }
 
 // The 32-bit values of a property; empty when it is missing, of another type, or the window is gone.
@@ -226,120 +238,146 @@ xcb_window_t makeStandIn(const XWindow& w, const xcb_get_geometry_reply_t& geome
     return standIn;
 }
 
-// Asks the manager for the frame it will give the window, and waits a little for the answer. A
-// manager that let the question go unanswered once is not asked again.
-std::optional<QMargins> ask(const XWindow& w)
+// A frame question in the air: the stand-in it is about, and since when it is asked.
+struct Question {
+    xcb_window_t standIn;
+    QElapsedTimer asked;
+};
+
+Question sendQuestion(xcb_connection_t* c, xcb_window_t root, xcb_window_t standIn, const Atoms& atoms)
 {
-    static bool unanswered = false;
-    const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    if (unanswered || !geometry || !managerAnswers(w.c, geometry->root, w.atoms)) {
-        return std::nullopt;
-    }
-    const xcb_window_t standIn = makeStandIn(w, *geometry);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = standIn;
-    request.type = w.atoms.requestFrameExtents;
-    xcb_send_event(w.c, 0, geometry->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    request.type = atoms.requestFrameExtents;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
-    xcb_flush(w.c);
+    xcb_flush(c);
+    Question question{standIn, {}};
+    question.asked.start();
+    return question;
+}
 
-    // The answer is a property set on the stand-in, read until it is there.
+// The answer, a property set on the stand-in, read until it is there or the question has been in
+// the air for the given time; the stand-in goes either way.
+std::optional<QMargins> awaitAnswer(xcb_connection_t* c, const Question& question, qint64 longestMs, const Atoms& atoms)
+{
     std::optional<QMargins> answer;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(answer = namedFrame(w.c, standIn, w.atoms)) && waited.elapsed() < kAnswerWaitMs) {
+    while (!(answer = namedFrame(c, question.standIn, atoms)) && question.asked.elapsed() < longestMs) {
         QThread::usleep(500);
     }
-    xcb_destroy_window(w.c, standIn);
-    xcb_flush(w.c);
-    unanswered = !answer;
+    xcb_destroy_window(c, question.standIn);
+    xcb_flush(c);
+    return answer;
+}
+
+// Whether the manager answers frame questions at all, as far as known. A manager's first answer can
+// take it tens of milliseconds, later ones a few; one that gives none is not asked again.
+enum class Answering { unknown, yes, no };
+Answering answering = Answering::unknown;
+// The question asked at program start, until a window needs an answer.
+std::optional<Question> earlyQuestion;
+
+void noteWhetherAnswered(const std::optional<QMargins>& answer)
+{
+    if (answering == Answering::unknown) {
+        answering = answer ? Answering::yes : Answering::no;
+    }
+}
+
+// Asks the manager for the frame it will give the window, and waits a little for the answer.
+std::optional<QMargins> ask(const XWindow& w)
+{
+    const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
+    if (earlyQuestion) {
+        noteWhetherAnswered(awaitAnswer(w.c, *earlyQuestion, kFirstAnswerMs, w.atoms));
+        earlyQuestion.reset();
+    }
+    if (answering == Answering::no || !geometry || !managerAnswers(w.c, geometry->root, w.atoms)) {
+        return std::nullopt;
+    }
+    const Question question = sendQuestion(w.c, geometry->root, makeStandIn(w, *geometry), w.atoms);
+    const auto answer =
+        awaitAnswer(w.c, question, answering == Answering::yes ? kAnswerWaitMs : kFirstAnswerMs, w.atoms);
+    noteWhetherAnswered(answer);
     return answer;
 }
 
 bool decorated(const QWidget* window) { return !window->windowFlags().testFlag(Qt::FramelessWindowHint); }
 
-// The frame last drawn around a decorated window of the program: the best guess for the next one
-// where the manager does not answer.
-std::optional<QMargins> lastDrawn;
-
-// The frame the manager is going to draw around a window it has not framed yet, in device pixels.
-QMargins expectedFrame(const XWindow& w, const QWidget* window)
+// The frame the manager draws around another window of the program that is shown, a decorated one
+// where there is one: the best guess for a window where the manager does not answer. A manager
+// that frames a window asking for none frames every window alike.
+std::optional<QMargins> frameOfAnotherShown(const QWidget* window)
 {
-    // Placing reads the frame several times in a row; the manager is asked once a window.
+    std::optional<QMargins> undecorated;
+    const auto shown = QApplication::topLevelWidgets();
+    for (const QWidget* other : shown) {
+        const auto w = other != window && other->isVisible() ? xWindowOf(other) : std::nullopt;
+        const auto drawn = w ? drawnFrame(*w) : std::nullopt;
+        if (drawn && decorated(other)) {
+            return drawn;
+        }
+        if (drawn && !drawn->isNull()) {
+            undecorated = drawn;
+        }
+    }
+    return undecorated;
+}
+
+// The manager's answer about a window it has not framed yet. Placing reads the frame several times
+// in a row; the manager is asked once a window.
+std::optional<QMargins> answeredFrame(const XWindow& w)
+{
     static xcb_window_t lastAsked = XCB_WINDOW_NONE;
     static std::optional<QMargins> lastAnswer;
     if (w.id != lastAsked) {
         lastAsked = w.id;
         lastAnswer = ask(w);
     }
-    if (lastAnswer) {
-        return *lastAnswer;
-    }
-    return decorated(window) ? lastDrawn.value_or(QMargins()) : QMargins();
+    return lastAnswer;
 }
 
-// Places windows again when they are mapped, before the event loop comes round to painting them:
-// by then the manager has framed them, and one that answered wrongly, or not at all, drew another
-// frame than the one they were placed by.
-class FramingWatch final : public QAbstractNativeEventFilter {
-public:
-    static FramingWatch& instance()
-    {
-        static FramingWatch* watch = [] {
-            auto* created = new FramingWatch;
-            qApp->installNativeEventFilter(created);
-            return created;
-        }();
-        return *watch;
+// Whether the manager has told the window's frame: drawn it, or answered for it.
+bool frameTold(const XWindow& w) { return drawnFrame(w) || answeredFrame(w); }
+
+// The frame the manager is going to draw around a window it has not framed yet, in device pixels.
+QMargins expectedFrame(const XWindow& w, const QWidget* window)
+{
+    if (const auto answer = answeredFrame(w)) {
+        return *answer;
     }
+    return decorated(window) ? frameOfAnotherShown(window).value_or(QMargins()) : QMargins();
+}
 
-    void watch(QWidget* window, xcb_window_t id, std::function<void()> place)
-    {
-        watched_.insert(id, {window, windowFrame(window), std::move(place)});
+// Waits until the manager has framed the window that was just shown, a few tens of ms at most: a
+// manager maps a window once it has framed it, and without a manager it is mapped at once. The
+// frame drawn; none for a window that no manager framed.
+std::optional<QMargins> awaitFraming(const XWindow& w)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kFramingWaitMs) {
+        auto attributes = reply(xcb_get_window_attributes_reply, w.c, xcb_get_window_attributes(w.c, w.id));
+        if (!attributes) {
+            return std::nullopt;
+        }
+        if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+            return drawnFrame(w);
+        }
+        QThread::usleep(250);
     }
+    return std::nullopt;
+}
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) {
-            return false;
-        }
-        const auto watched = watched_.take(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
-        if (watched.window) {
-            settle(watched);
-        }
-        return false;
-    }
-
-private:
-    struct Watched {
-        QPointer<QWidget> window;
-        QMarginsF placedBy;
-        std::function<void()> place;
-    };
-
-    static void settle(const Watched& watched)
-    {
-        const auto w = xWindowOf(watched.window);
-        const auto drawn = w ? drawnFrame(*w) : std::nullopt;
-        if (!drawn) {
-            return;  // not framed: placed by no frame, as it should be
-        }
-        if (decorated(watched.window)) {
-            lastDrawn = drawn;
-        }
-        if (windowFrame(watched.window) != watched.placedBy) {
-            watched.place();
-        }
-    }
-
-    QHash<xcb_window_t, Watched> watched_;
+// A window placed by a frame the manager did not tell, and how to place it again.
+struct Unsettled {
+    QPointer<QWidget> window;
+    QMarginsF placedBy;
+    std::function<void()> place;
 };
+std::vector<Unsettled> unsettled;
 
 }  // namespace
 
@@ -379,10 +417,51 @@ void placeOuter(QWidget* window, QPointF outer)
     window->move(window->pos() + (client - window->geometry().topLeft()));
 }
 
+void askWindowManagerEarly()
+{
+    xcb_connection_t* c = xConnection();
+    if (!c || earlyQuestion || answering != Answering::unknown) {
+        return;
+    }
+    const Atoms& atoms = atomsOf(c);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (!managerAnswers(c, root, atoms)) {
+        return;
+    }
+    // About a plain window, which the manager frames as it frames most.
+    const xcb_window_t standIn = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    earlyQuestion = sendQuestion(c, root, standIn, atoms);
+}
+
 void placeAgainWhenFramed(QWidget* window, std::function<void()> place)
 {
     const auto w = xWindowOf(window);
-    if (w && !window->isVisible()) {
-        FramingWatch::instance().watch(window, w->id, std::move(place));
+    if (w && !window->isVisible() && !frameTold(*w)) {
+        std::erase_if(unsettled, [](const Unsettled& u) { return !u.window; });
+        unsettled.push_back({window, windowFrame(window), std::move(place)});
+    }
+}
+
+void settlePlacement(QWidget* window)
+{
+    const auto found = std::find_if(unsettled.begin(), unsettled.end(),
+                                    [window](const Unsettled& u) { return u.window == window; });
+    if (found == unsettled.end()) {
+        return;
+    }
+    const Unsettled u = *found;
+    unsettled.erase(found);
+    const auto w = xWindowOf(window);
+    const auto drawn = w ? awaitFraming(*w) : std::nullopt;
+    if (!drawn) {
+        return;  // not framed: placed by no frame, as it should be
+    }
+    // Only the size counts: a manager may still be laying out its frame, the same size split
+    // another way between the edges.
+    const QSizeF frameSize = QSizeF(0, 0).grownBy(QMarginsF(*drawn) / window->devicePixelRatioF());
+    if (frameSize != QSizeF(0, 0).grownBy(u.placedBy)) {
+        u.place();
     }
 }

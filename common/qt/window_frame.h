@@ -12,8 +12,8 @@ class QWidget;
 
 // The frame around the window, in the window's own (logical) pixels. Under X11: the one the manager
 // drew (the frame it names on the window, else its frame window in the window tree); before that,
-// the one it answers when asked, else the one it last drew around a window of the program; none
-// without a manager. Elsewhere: the frame Qt knows, which is none until the window is shown.
+// the one it answers when asked, else the one it draws around another window of the program that is
+// shown; none without a manager. Elsewhere: the frame Qt knows, which is none until the window is shown.
 QMarginsF windowFrame(const QWidget* window);
 
 // The window's size with its frame.
@@ -26,6 +26,17 @@ QPointF outerPosition(const QWidget* window);
 // expected to get.
 void placeOuter(QWidget* window, QPointF outer);
 
-// For a window not shown yet: runs the placing again as soon as the window is mapped, should the
-// manager have drawn another frame than the one it was placed by. Nothing without X11.
+// Asks the window manager a first frame question without waiting for the answer, so that when a
+// window needs one the manager is known to answer promptly, or not to answer at all. Nothing
+// without X11 or without a manager that offers it.
+void askWindowManagerEarly();
+
+// For a window not shown yet that was placed by a frame the manager did not tell beforehand:
+// settlePlacement() runs the placing again should the manager draw a frame of another size.
+// Nothing without X11.
 void placeAgainWhenFramed(QWidget* window, std::function<void()> place);
+
+// Right after the window is shown: waits for the manager to frame it, a few ms, and places it again
+// if placeAgainWhenFramed() asked for it and the frame differs; before anything is painted, so that
+// it is not seen standing elsewhere for longer than the manager takes to move it.
+void settlePlacement(QWidget* window);

@@ -4,7 +4,7 @@
 # and the program. Outside the virtual screen it runs the calling script again inside one, under a
 # time limit, and does not return. Inside, it leaves program (full path), workdir (an empty folder,
 # the current one, removed at exit) and pid (the running program, stopped at exit; empty for none).
-# start_window_manager runs openbox on the virtual screen until exit.
+# start_window_manager runs a window manager on the virtual screen until exit.
 
 e2e_setup() {
     local script=$1 tool
@@ -52,24 +52,29 @@ e2e_finish() {
     cd / && rm -rf "$workdir"
 }
 
-# Starts openbox, its settings and cache in the work folder rather than the user's, and waits up to
-# $1 milliseconds until it manages: its check window named on the root window and on itself.
+# Starts the window manager $2 (openbox by default), its settings and cache in the work folder
+# rather than the user's, and waits up to $1 milliseconds until it manages: it holds the root
+# window's redirection and names its check window on the root window and on itself (twm names none).
+# Needs window_probe's path in $window_probe.
 start_window_manager() {
-    local limit=$1 start check
+    local limit=$1 manager=${2:-openbox} start check
     mkdir -p "$workdir/wm"
     HOME=$workdir/wm XDG_CONFIG_HOME=$workdir/wm/config XDG_CACHE_HOME=$workdir/wm/cache \
-        XDG_DATA_HOME=$workdir/wm/data openbox >"$workdir/wm/log" 2>&1 &
+        XDG_DATA_HOME=$workdir/wm/data "$manager" >"$workdir/wm/log" 2>&1 &
     wm_pid=$!
     start=$(now_ms)
     while (( $(now_ms) - start < limit )); do
-        check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
-        if [ -n "$check" ] &&
-            xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $check\$"; then
-            return 0
+        if "$window_probe" managed; then
+            [ "$manager" = twm ] && return 0  # twm names no check window
+            check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+            if [ -n "$check" ] &&
+                xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $check\$"; then
+                return 0
+            fi
         fi
         sleep 0.1
     done
-    echo "FAIL: openbox did not start managing within $limit ms"
+    echo "FAIL: $manager did not start managing within $limit ms"
     cat "$workdir/wm/log"
     return 1
 }

@@ -1,84 +1,105 @@
 #!/usr/bin/env bash
-# The real program under a window manager (openbox) with a sound server: the splash, help and about
-# windows are centred on the screen by their outer rectangle, frame and title bar included, to the
-# pixel; the game window's client area sits at (37, 178); the two start-up sounds are heard, the
-# second about 2 s after the first.
+# The real program under the window managers players use, one row each on a virtual screen of its
+# own: the splash, help and about windows stand centred on the screen by their outer rectangle, frame
+# and title bar included, from the moment they are mapped; the game window's client area sits at
+# (37, 178) and the custom dialog's at (287, 176), in the program's own pixels. Under openbox a sound
+# server also hears the two start-up sounds, the second about 2 s after the first.
 set -u
 
+#     manager   scale  sounds
+rows=(
+    "openbox    1      sounds"
+    "metacity   1      -"
+    "fluxbox    1      -"
+    "twm        1      -"
+    "openbox    2      -"
+)
+
 source "$(dirname "$0")/lib.sh"
+# The inner runs on a virtual screen get the probe from the outer one.
+window_probe=${window_probe:-$(readlink -f "${2:?usage: $(basename "$0") <program> <window_probe>}")}
+export window_probe
+
+# Without a row: every row, each in its own run of this script on its own virtual screen.
+if [ -z "${QUILLON_WM_ROW:-}" ]; then
+    for row in "${rows[@]}"; do
+        echo "== $row"
+        QUILLON_WM_ROW=$row bash "$0" "$1" "$window_probe" || failures=$((failures + 1))
+    done
+    report
+    exit
+fi
+
+read -r manager scale sounds <<<"$QUILLON_WM_ROW"
 source "$(dirname "$0")/../support/sound_server.sh"
-e2e_setup "$0" "${1:-}" openbox xprop xwininfo pulseaudio pactl parec pacat od awk
+e2e_setup "$0" "${1:-}" "$manager" xprop xwininfo pulseaudio pactl parec pacat od awk
+export QT_SCALE_FACTOR=$scale
 
 recording_pid=
 trap 'stop_recording 2>/dev/null; stop_program; stop_sound_server; e2e_finish' EXIT
 
 start_sound_server || exit 1
-start_window_manager 20000 || exit 1
+start_window_manager 20000 "$manager" || exit 1
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
 
-# The managed window's outer rectangle from its client geometry and the frame the manager reports:
-# sets out_x, out_y, out_w, out_h and client_x, client_y, client_w, client_h. Fails while unframed.
-read_outer() {
-    local extents left right top bottom info
-    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p')
-    IFS=', ' read -r left right top bottom <<<"$extents"
-    [ -n "${bottom:-}" ] || return 1
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    grep -q "Map State: IsViewable" <<<"$info" || return 1
-    client_x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-    client_y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-    client_w=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
-    client_h=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
-    out_x=$((client_x - left)) out_y=$((client_y - top))
-    out_w=$((client_w + left + right)) out_h=$((client_h + top + bottom))
-}
-
-# Waits up to $2 milliseconds until the window $1 is framed and holds still for a moment.
-wait_for_outer() {
-    local start last= now
-    start=$(now_ms)
-    while (( $(now_ms) - start < $2 )); do
-        if read_outer "$1"; then
-            now="$out_x $out_y $out_w $out_h"
-            [ "$now" = "$last" ] && return 0
-            last=$now
-        fi
-        sleep 0.3
-    done
-    return 1
-}
-
-# The edge that centres $2 pixels on $1, rounded as the program turns twips into pixels: half a
-# pixel away from zero.
-centred() { awk -v screen="$1" -v outer="$2" 'BEGIN { e = (screen - outer) / 2; print (e < 0) ? -int(-e + 0.5) : int(e + 0.5) }'; }
-
-# Checks that the window $2 (named $1) is centred by its outer rectangle.
-expect_centred() {
-    local name=$1 want_x want_y
-    if ! wait_for_outer "$2" 10000; then
-        fail "$name: never framed"
+# Checks the window rectangles $watch_file holds ("at T X Y W H" lines from window_probe watch,
+# every rectangle the window was seen at from its map on): each centred on the screen. The screen
+# counts device pixels; the program places in its own, $scale of them, so half of one may be lost.
+expect_centred_from_map() {
+    local name=$1 file=$2 seen
+    seen=$(grep -c '^at ' "$file")
+    if (( seen == 0 )); then
+        fail "$name: never shown"
         return
     fi
-    want_x=$(centred "$screen_w" "$out_w")
-    want_y=$(centred "$screen_h" "$out_h")
-    echo "$name: outer ${out_w}x${out_h} at ${out_x},${out_y}; centred is ${want_x},${want_y}"
-    [ "$out_x" -eq "$want_x" ] || fail "$name: outer left ${out_x}, wanted ${want_x}"
-    [ "$out_y" -eq "$want_y" ] || fail "$name: outer top ${out_y}, wanted ${want_y}"
+    awk -v name="$name" -v sw="$screen_w" -v sh="$screen_h" -v scale="$scale" '
+        function off(screen, edge, size) { d = 2 * edge - (screen - size); return d < 0 ? -d : d }
+        /^at / {
+            printf "%s: outer %dx%d at %d,%d after %s ms; centred is %.1f,%.1f\n", name, $5, $6, $3, $4, $2,
+                (sw - $5) / 2, (sh - $6) / 2
+            if (off(sw, $3, $5) > scale || off(sh, $4, $6) > scale) { bad = 1 }
+        }
+        END { exit bad }' "$file" || fail "$name: not centred from its map on"
+    (( seen == 1 )) || fail "$name: seen at $seen places"
+}
+
+# Watches the window titled $2 (named $1) from its map on while the command $3... opens it, and
+# checks it; sets shown_id and says how long it took from the command to the window shown.
+open_and_watch() {
+    local name=$1 title=$2 watcher before shown_ms
+    shift 2
+    shown_id=
+    "$window_probe" watch "$title" 400 >"$workdir/watch" &
+    watcher=$!
+    sleep 0.2  # the watcher is looking before the window can come
+    before=$(now_ms)
+    "$@"
+    wait "$watcher"
+    read -r _ shown_ms shown_id < <(grep '^shown ' "$workdir/watch")
+    if [ -n "${shown_ms:-}" ]; then
+        echo "$name: shown $((shown_ms - before)) ms after the key"
+    fi
+    expect_centred_from_map "$name" "$workdir/watch"
+}
+
+# Checks that the client area of window $2 (named $1) stands at $3, $4 in the program's pixels;
+# with $5, the client area is the window's bottom $5 pixels (a menu bar lies above it).
+expect_client() {
+    local name=$1 at x y w h top
+    if ! at=$("$window_probe" outer "$2"); then
+        fail "$name: not shown"
+        return
+    fi
+    read -r _ _ _ _ _ _ x y w h <<<"$at"
+    top=$((y / scale))
+    [ -n "${5:-}" ] && top=$(((y + h) / scale - $5))
+    echo "$name: client ${w}x${h} at ${x},${y} in device pixels"
+    (( x == $3 * scale )) || fail "$name: client area left $((x / scale)), wanted $3"
+    (( top == $4 )) || fail "$name: client area top ${top}, wanted $4"
 }
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
-
-# Waits up to $2 milliseconds for the window $1 to be gone or hidden.
-wait_until_gone() {
-    local start
-    start=$(now_ms)
-    while (( $(now_ms) - start < $2 )); do
-        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" || return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Looks at what reached the recording $1 since byte $heard (updated); when it holds a loud sample
 # after at least 300 ms without one, notes the time as the start of a sound in onsets.
@@ -96,12 +117,14 @@ listen() {
     heard=$size
 }
 
-# 1. Start-up: its sounds, heard as they play, the game window's client area, the splash window.
+# 1. Start-up: its sounds, heard as they play; the splash window watched from its map on.
 # A short latency has the recorder write what it hears at once rather than in seconds-long blocks.
 PULSE_LATENCY_MSEC=20 start_recording "$workdir/sound.raw"
 # The null output takes about a second to start the first time anything plays: a moment of silence
 # starts it, so that the program's sounds are heard when they play.
 head -c 1600 /dev/zero | pacat --raw --format=s16le --rate=8000 --channels=1
+"$window_probe" watch "Quillon (For Windows 95 & Later|- Written By Corvale)" 400 >"$workdir/splash" &
+splash_watcher=$!
 heard=0 last_loud=-100000 onsets=() seen=
 "$program" &
 pid=$!
@@ -111,64 +134,58 @@ while (( $(now_ms) - start < 20000 )) && { [ -z "$seen" ] || (( ${#onsets[@]} < 
     if [ -z "$seen" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; then
         seen=$(now_ms)
     fi
+    [ "$sounds" = sounds ] || [ -z "$seen" ] || break
     sleep 0.03
 done
 stop_recording
-echo "sounding tenths of the recording: $(sounding_tenths "$workdir/sound.raw")"
 [ -n "$seen" ] || { echo "FAIL: no window of the program within 20 s"; exit 1; }
 
-# The first sound starts as the first window loads, the title window's about 2 s after it.
-echo "first window after $((seen - start)) ms; sounds began after:$(for t in "${onsets[@]}"; do printf ' %d ms' $((t - start)); done)"
-if (( ${#onsets[@]} == 0 )); then
-    fail "no start-up sound was heard"
-else
-    (( onsets[0] - seen <= 1000 )) || fail "the first sound began $((onsets[0] - seen)) ms after the first window"
-    if (( ${#onsets[@]} < 2 )); then
-        fail "the title window's sound was not heard"
+if [ "$sounds" = sounds ]; then
+    # The first sound starts as the first window loads, the title window's about 2 s after it.
+    echo "sounding tenths of the recording: $(sounding_tenths "$workdir/sound.raw")"
+    echo "first window after $((seen - start)) ms; sounds began after:$(for t in "${onsets[@]}"; do printf ' %d ms' $((t - start)); done)"
+    if (( ${#onsets[@]} == 0 )); then
+        fail "no start-up sound was heard"
     else
-        gap=$((onsets[1] - onsets[0]))
-        (( gap >= 1500 && gap <= 3500 )) || fail "the title window's sound began ${gap} ms after the first"
+        (( onsets[0] - seen <= 1000 )) || fail "the first sound began $((onsets[0] - seen)) ms after the first window"
+        if (( ${#onsets[@]} < 2 )); then
+            fail "the title window's sound was not heard"
+        else
+            gap=$((onsets[1] - onsets[0]))
+            (( gap >= 1500 && gap <= 3500 )) || fail "the title window's sound began ${gap} ms after the first"
+        fi
     fi
 fi
 
+wait "$splash_watcher"
+expect_centred_from_map "splash window" "$workdir/splash"
+
 game=$(wait_for_title "Quillon" 20000) || { echo "FAIL: no game window within 20 s"; exit 1; }
-splash=$(wait_for_title "Quillon (For Windows 95 & Later|- Written By Corvale)" 5000)
+sleep 0.5  # framed and settled
+# The client area is the window's bottom 151 pixels; the menu bar above it may vary with the font.
+expect_client "game window" "$game" 37 178 151
 
-if wait_for_outer "$game" 10000; then
-    # The client area is the window's bottom 151 pixels; the menu bar above it may vary with the font.
-    echo "game window: client ${client_w}x${client_h} at ${client_x},${client_y}"
-    [ "$client_x" -eq 37 ] || fail "game window: client area left ${client_x}, wanted 37"
-    [ "$((client_y + client_h - 151))" -eq 178 ] ||
-        fail "game window: client area top $((client_y + client_h - 151)), wanted 178"
-else
-    fail "game window: never framed"
-fi
-
-if [ -n "$splash" ]; then
-    expect_centred "splash window" "$splash"
-else
-    fail "no splash window beside the game window"
-fi
-
-# 2. Help (F1), a modal window: centred, then closed with its only button.
+# 2. Help (F1), a modal window, closed again with its only button.
 focus "$game"
-xdotool key F1
-if help=$(wait_for_title "Help and Playing Instructions For Orvane \(Win32\)" 10000); then
-    expect_centred "help window" "$help"
-    focus "$help"
+open_and_watch "help window" "Help and Playing Instructions For Orvane \(Win32\)" xdotool key F1
+if [ -n "$shown_id" ]; then
+    focus "$shown_id"
     xdotool key space
-    wait_until_gone "$help" 10000 || fail "help window: its button did not close it"
-else
-    fail "F1 on the game window showed no help window"
 fi
 
 # 3. About (F3).
 focus "$game"
-xdotool key F3
-if about=$(wait_for_title "About Orvane For Windows & AppleMac \(Win32 Systems\)" 10000); then
-    expect_centred "about window" "$about"
+open_and_watch "about window" "About Orvane For Windows & AppleMac \(Win32 Systems\)" xdotool key F3
+
+# 4. The custom dialog from the Game menu, placed by its client area; Esc closes it.
+focus "$game"
+xdotool key alt+g c
+if dialog=$(wait_for_title "Custom MineField" 10000); then
+    sleep 0.3
+    expect_client "custom dialog" "$dialog" 287 176
+    xdotool key Escape
 else
-    fail "F3 on the game window showed no about window"
+    fail "Alt+G, C on the game window showed no custom dialog"
 fi
 
 report

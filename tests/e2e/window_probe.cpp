@@ -9,8 +9,10 @@
 //   window_probe watch TITLE MS
 //       waits up to 20 s for a viewable window whose title is TITLE (a regular expression matched
 //       whole), prints "shown EPOCH_MS ID" when it first is, then samples its outer rectangle every
-//       half millisecond for MS milliseconds and prints "at T X Y W H" for every rectangle seen,
-//       T in ms since it was shown.
+//       half millisecond for MS milliseconds and prints "at T X Y W H client X Y" for every outer
+//       rectangle seen, T in ms since it was shown.
+//   window_probe managed
+//       succeeds when a window manager runs: someone holds the root window's redirection.
 
 #include <xcb/xcb.h>
 
@@ -175,10 +177,25 @@ int watch(const std::regex& title, int ms)
     while (clock::now() - shown < std::chrono::milliseconds(ms)) {
         if (const auto now = outerOf(window); now && now->outer != last) {
             const auto t = std::chrono::duration<double, std::milli>(clock::now() - shown).count();
-            std::printf("at %.1f %d %d %d %d\n", t, now->outer.x, now->outer.y, now->outer.w, now->outer.h);
+            std::printf("at %.1f %d %d %d %d client %d %d\n", t, now->outer.x, now->outer.y, now->outer.w,
+                        now->outer.h, now->client.x, now->client.y);
             last = now->outer;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return 0;
+}
+
+int managed()
+{
+    // Only one client may redirect the root window's children: the manager.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    auto error = own(xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask)));
+    if (!error) {
+        const std::uint32_t none = 0;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &none);
+        xcb_flush(c);
+        return 1;
     }
     return 0;
 }
@@ -197,9 +214,12 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "outer") == 0) {
         return outer(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
+    if (argc == 2 && std::strcmp(argv[1], "managed") == 0) {
+        return managed();
+    }
     if (argc == 4 && std::strcmp(argv[1], "watch") == 0) {
         return watch(std::regex(argv[2], std::regex::extended), std::atoi(argv[3]));
     }
-    std::fputs("usage: window_probe outer ID | window_probe watch TITLE MS\n", stderr);
+    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed\n", stderr);
     return 2;
 }
