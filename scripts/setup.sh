@@ -11,8 +11,9 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   # Arial's metrics (the fonts the windows name) and the fontconfig alias that maps Arial to it.
   fonts-liberation2
-  # End-to-end tests under a real window manager, with a sound server that plays into a null output.
-  openbox pulseaudio pulseaudio-utils
+  # End-to-end tests under the window managers players use, with a sound server that plays into a
+  # null output.
+  openbox metacity fluxbox twm pulseaudio pulseaudio-utils
 )
 
 missing=()
