@@ -8,7 +8,7 @@
 #include "assets/pictures.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_platform.h"
-#include "common/qt/window_frame.h"
+#include "common/qt/x11_frame.h"
 #include "startup/frmDirectX.h"
 
 namespace {

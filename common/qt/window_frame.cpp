@@ -1,308 +1,18 @@
 #include "common/qt/window_frame.h"
 
-#include <xcb/xcb.h>
-
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "common/qt/twips.h"
+#include "common/qt/x11_frame.h"
 
 namespace {
-
-// Opening a window must not notice the question; a manager that answers does so within a few ms,
-// the first time within a few tens.
-constexpr qint64 kAnswerWaitMs = 40;
-constexpr qint64 kFirstAnswerMs = 150;
-// A manager frames a window it is asked to show within a few ms.
-constexpr qint64 kFramingWaitMs = 100;
-// A frame edge wider than this is no answer to trust.
-constexpr std::uint32_t kWidestEdge = 1000;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-// Errors come back with the reply instead of going to Qt's event queue as warnings.
-template <typename R, typename Cookie>
-Reply<R> reply(R* (*get)(xcb_connection_t*, Cookie, xcb_generic_error_t**), xcb_connection_t* c, Cookie cookie)
-{
-    xcb_generic_error_t* error = nullptr;
-    Reply<R> result(get(c, cookie, &error));
-    std::free(error);
-    return result;
-}
-
-// What the manager decides a window's frame by, copied from the window to the stand-in.
-const char* const kDecorationProperties[] = {"WM_NORMAL_HINTS", "WM_HINTS",           "WM_CLASS",
-                                             "WM_NAME",         "_NET_WM_NAME",       "WM_TRANSIENT_FOR",
-                                             "_NET_WM_STATE",   "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"};
-constexpr int kDecorationCount = static_cast<int>(std::size(kDecorationProperties));
-constexpr int kMotifHints = kDecorationCount - 1;
-
-struct Atoms {
-    xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
-    xcb_atom_t supported = XCB_ATOM_NONE;
-    xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
-    xcb_atom_t frameExtents = XCB_ATOM_NONE;
-    xcb_atom_t decoration[kDecorationCount] = {};
-};
-
-Atoms internAtoms(xcb_connection_t* c)
-{
-    std::vector<const char*> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                      "_NET_FRAME_EXTENTS"};
-    names.insert(names.end(), std::begin(kDecorationProperties), std::end(kDecorationProperties));
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : names) {
-        cookies.push_back(xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
-    }
-    std::vector<xcb_atom_t> atoms;
-    for (const auto& cookie : cookies) {
-        auto answer = reply(xcb_intern_atom_reply, c, cookie);
-        atoms.push_back(answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE));
-    }
-    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], {}};
-    std::copy(atoms.begin() + 4, atoms.end(), result.decoration);
-    return result;
-}
-
-// A window of the program on the X server.
-struct XWindow {
-    xcb_connection_t* c;
-    xcb_window_t id;
-    const Atoms& atoms;
-};
-
-xcb_connection_t* xConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The program keeps one connection; its atoms are asked for once.
-const Atoms& atomsOf(xcb_connection_t* c)
-{
-    static const Atoms atoms = internAtoms(c);
-    return atoms;
-}
-
-std::optional<XWindow> xWindowOf(const QWidget* window)
-{
-    xcb_connection_t* c = xConnection();
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    if (!c || id == XCB_WINDOW_NONE) {
-        return std::nullopt;
-    }
-    return XWindow{c, id, atomsOf(c)};
-}
-
-// The 32-bit values of a property; empty when it is missing, of another type, or the window is gone.
-std::vector<std::uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-                                    std::uint32_t longest)
-{
-    auto answer = reply(xcb_get_property_reply, c, xcb_get_property(c, 0, window, name, type, 0, longest));
-    if (!answer || answer->type != type || answer->format != 32) {
-        return {};
-    }
-    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
-    return {values, values + answer->value_len};
-}
-
-// The frame the manager names on a window, in device pixels.
-std::optional<QMargins> namedFrame(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms)
-{
-    const auto edges = property(c, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 4);
-    if (edges.size() != 4 || *std::max_element(edges.begin(), edges.end()) > kWidestEdge) {
-        return std::nullopt;
-    }
-    // Left, right, top, bottom.
-    return QMargins(static_cast<int>(edges[0]), static_cast<int>(edges[2]), static_cast<int>(edges[1]),
-                    static_cast<int>(edges[3]));
-}
-
-// The frame window a manager put the window into: the root's child that holds it, around it, in
-// device pixels. None while the window is the root's child itself.
-std::optional<QMargins> frameWindowAround(const XWindow& w)
-{
-    xcb_window_t top = w.id;
-    for (;;) {
-        auto tree = reply(xcb_query_tree_reply, w.c, xcb_query_tree(w.c, top));
-        if (!tree) {
-            return std::nullopt;
-        }
-        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
-            break;
-        }
-        top = tree->parent;
-    }
-    if (top == w.id) {
-        return std::nullopt;
-    }
-    auto frame = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, top));
-    auto client = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    auto at = reply(xcb_translate_coordinates_reply, w.c, xcb_translate_coordinates(w.c, w.id, top, 0, 0));
-    if (!frame || !client || !at) {
-        return std::nullopt;
-    }
-    const int border = frame->border_width;
-    const int left = border + at->dst_x;
-    const int top_ = border + at->dst_y;
-    return QMargins(left, top_, frame->width + 2 * border - left - client->width,
-                    frame->height + 2 * border - top_ - client->height);
-}
-
-// The frame the manager drew around the window: the one it names, which leaves out any invisible
-// margin its frame window holds for shadows, else its frame window.
-std::optional<QMargins> drawnFrame(const XWindow& w)
-{
-    if (auto named = namedFrame(w.c, w.id, w.atoms)) {
-        return named;
-    }
-    return frameWindowAround(w);
-}
-
-// A running manager that says it answers the question. A manager that has ended may leave its check
-// window's id on the root window; only a live one has the same id on that window itself.
-bool managerAnswers(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms)
-{
-    const auto check = property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
-    if (check.size() != 1) {
-        return false;
-    }
-    const auto self = property(c, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
-    if (self.size() != 1 || self[0] != check[0]) {
-        return false;
-    }
-    const auto supported = property(c, root, atoms.supported, XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
-}
-
-// Motif hints whose decorations field is not marked valid say nothing about decorations, but some
-// managers read it all the same and answer for a window without any. The stand-in marks it valid,
-// with every decoration, which is what leaving it unmarked means.
-void markDecorationsValid(std::vector<std::uint32_t>& motifHints)
-{
-    constexpr std::uint32_t kDecorationsValid = 2;
-    constexpr std::uint32_t kAllDecorations = 1;
-    if (motifHints.size() >= 3 && !(motifHints[0] & kDecorationsValid)) {
-        motifHints[0] |= kDecorationsValid;
-        motifHints[2] = kAllDecorations;
-    }
-}
-
-// An unmapped window with the decoration properties of the given one, that nobody listens to. The
-// question is asked about it rather than about the window itself: a manager may answer with a
-// pretend ConfigureNotify besides the frame, which Qt would take for a move of its window.
-xcb_window_t makeStandIn(const XWindow& w, const xcb_get_geometry_reply_t& geometry)
-{
-    xcb_connection_t* c = w.c;
-    const xcb_window_t standIn = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, geometry.root, 0, 0, std::max<std::uint16_t>(1, geometry.width),
-                      std::max<std::uint16_t>(1, geometry.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_get_property_cookie_t cookies[kDecorationCount];
-    for (int i = 0; i < kDecorationCount; ++i) {
-        cookies[i] = xcb_get_property(c, 0, w.id, w.atoms.decoration[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    }
-    for (int i = 0; i < kDecorationCount; ++i) {
-        auto value = reply(xcb_get_property_reply, c, cookies[i]);
-        if (!value || value->type == XCB_ATOM_NONE || value->format == 0) {
-            continue;
-        }
-        const void* data = xcb_get_property_value(value.get());
-        std::vector<std::uint32_t> motifHints;
-        if (i == kMotifHints && value->format == 32) {
-            const auto* fields = static_cast<const std::uint32_t*>(data);
-            motifHints.assign(fields, fields + value->value_len);
-            markDecorationsValid(motifHints);
-            data = motifHints.data();
-        }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, standIn, w.atoms.decoration[i], value->type, value->format,
-                            value->value_len, data);
-    }
-    return standIn;
-}
-
-// A frame question in the air: the stand-in it is about, and since when it is asked.
-struct Question {
-    xcb_window_t standIn;
-    QElapsedTimer asked;
-};
-
-Question sendQuestion(xcb_connection_t* c, xcb_window_t root, xcb_window_t standIn, const Atoms& atoms)
-{
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = standIn;
-    request.type = atoms.requestFrameExtents;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
-    Question question{standIn, {}};
-    question.asked.start();
-    return question;
-}
-
-// The answer, a property set on the stand-in, read until it is there or the question has been in
-// the air for the given time; the stand-in goes either way.
-std::optional<QMargins> awaitAnswer(xcb_connection_t* c, const Question& question, qint64 longestMs, const Atoms& atoms)
-{
-    std::optional<QMargins> answer;
-    while (!(answer = namedFrame(c, question.standIn, atoms)) && question.asked.elapsed() < longestMs) {
-        QThread::usleep(500);
-    }
-    xcb_destroy_window(c, question.standIn);
-    xcb_flush(c);
-    return answer;
-}
-
-// Whether the manager answers frame questions at all, as far as known. A manager's first answer can
-// take it tens of milliseconds, later ones a few; one that gives none is not asked again.
-enum class Answering { unknown, yes, no };
-Answering answering = Answering::unknown;
-// The question asked at program start, until a window needs an answer.
-std::optional<Question> earlyQuestion;
-
-void noteWhetherAnswered(const std::optional<QMargins>& answer)
-{
-    if (answering == Answering::unknown) {
-        answering = answer ? Answering::yes : Answering::no;
-    }
-}
-
-// Asks the manager for the frame it will give the window, and waits a little for the answer.
-std::optional<QMargins> ask(const XWindow& w)
-{
-    const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    if (earlyQuestion) {
-        noteWhetherAnswered(awaitAnswer(w.c, *earlyQuestion, kFirstAnswerMs, w.atoms));
-        earlyQuestion.reset();
-    }
-    if (answering == Answering::no || !geometry || !managerAnswers(w.c, geometry->root, w.atoms)) {
-        return std::nullopt;
-    }
-    const Question question = sendQuestion(w.c, geometry->root, makeStandIn(w, *geometry), w.atoms);
-    const auto answer =
-        awaitAnswer(w.c, question, answering == Answering::yes ? kAnswerWaitMs : kFirstAnswerMs, w.atoms);
-    noteWhetherAnswered(answer);
-    return answer;
-}
 
 bool decorated(const QWidget* window) { return !window->windowFlags().testFlag(Qt::FramelessWindowHint); }
 
@@ -314,8 +24,7 @@ std::optional<QMargins> frameOfAnotherShown(const QWidget* window)
     std::optional<QMargins> undecorated;
     const auto shown = QApplication::topLevelWidgets();
     for (const QWidget* other : shown) {
-        const auto w = other != window && other->isVisible() ? xWindowOf(other) : std::nullopt;
-        const auto drawn = w ? drawnFrame(*w) : std::nullopt;
+        const auto drawn = other != window && other->isVisible() ? drawnFrame(other) : std::nullopt;
         if (drawn && decorated(other)) {
             return drawn;
         }
@@ -326,49 +35,16 @@ std::optional<QMargins> frameOfAnotherShown(const QWidget* window)
     return undecorated;
 }
 
-// The manager's answer about a window it has not framed yet. Placing reads the frame several times
-// in a row; the manager is asked once a window.
-std::optional<QMargins> answeredFrame(const XWindow& w)
-{
-    static xcb_window_t lastAsked = XCB_WINDOW_NONE;
-    static std::optional<QMargins> lastAnswer;
-    if (w.id != lastAsked) {
-        lastAsked = w.id;
-        lastAnswer = ask(w);
-    }
-    return lastAnswer;
-}
-
 // Whether the manager has told the window's frame: drawn it, or answered for it.
-bool frameTold(const XWindow& w) { return drawnFrame(w) || answeredFrame(w); }
+bool frameTold(const QWidget* window) { return drawnFrame(window) || answeredFrame(window); }
 
 // The frame the manager is going to draw around a window it has not framed yet, in device pixels.
-QMargins expectedFrame(const XWindow& w, const QWidget* window)
+QMargins expectedFrame(const QWidget* window)
 {
-    if (const auto answer = answeredFrame(w)) {
+    if (const auto answer = answeredFrame(window)) {
         return *answer;
     }
     return decorated(window) ? frameOfAnotherShown(window).value_or(QMargins()) : QMargins();
-}
-
-// Waits until the manager has framed the window that was just shown, a few tens of ms at most: a
-// manager maps a window once it has framed it, and without a manager it is mapped at once. The
-// frame drawn; none for a window that no manager framed.
-std::optional<QMargins> awaitFraming(const XWindow& w)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kFramingWaitMs) {
-        auto attributes = reply(xcb_get_window_attributes_reply, w.c, xcb_get_window_attributes(w.c, w.id));
-        if (!attributes) {
-            return std::nullopt;
-        }
-        if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
-            return drawnFrame(w);
-        }
-        QThread::usleep(250);
-    }
-    return std::nullopt;
 }
 
 // A window placed by a frame the manager did not tell, and how to place it again.
@@ -383,16 +59,15 @@ std::vector<Unsettled> unsettled;
 
 QMarginsF windowFrame(const QWidget* window)
 {
-    const auto w = xWindowOf(window);
-    if (!w) {
+    if (!onX11(window)) {
         const QRect outer = window->frameGeometry();
         const QRect client = window->geometry();
         return QMarginsF(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
                          outer.bottom() - client.bottom());
     }
-    const auto drawn = drawnFrame(*w);
+    const auto drawn = drawnFrame(window);
     // X11 counts device pixels.
-    return QMarginsF(drawn ? *drawn : expectedFrame(*w, window)) / window->devicePixelRatioF();
+    return QMarginsF(drawn ? *drawn : expectedFrame(window)) / window->devicePixelRatioF();
 }
 
 QSizeF outerSize(const QWidget* window)
@@ -417,28 +92,9 @@ void placeOuter(QWidget* window, QPointF outer)
     window->move(window->pos() + (client - window->geometry().topLeft()));
 }
 
-void askWindowManagerEarly()
-{
-    xcb_connection_t* c = xConnection();
-    if (!c || earlyQuestion || answering != Answering::unknown) {
-        return;
-    }
-    const Atoms& atoms = atomsOf(c);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (!managerAnswers(c, root, atoms)) {
-        return;
-    }
-    // About a plain window, which the manager frames as it frames most.
-    const xcb_window_t standIn = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    earlyQuestion = sendQuestion(c, root, standIn, atoms);
-}
-
 void placeAgainWhenFramed(QWidget* window, std::function<void()> place)
 {
-    const auto w = xWindowOf(window);
-    if (w && !window->isVisible() && !frameTold(*w)) {
+    if (onX11(window) && !window->isVisible() && !frameTold(window)) {
         std::erase_if(unsettled, [](const Unsettled& u) { return !u.window; });
         unsettled.push_back({window, windowFrame(window), std::move(place)});
     }
@@ -453,8 +109,7 @@ void settlePlacement(QWidget* window)
     }
     const Unsettled u = *found;
     unsettled.erase(found);
-    const auto w = xWindowOf(window);
-    const auto drawn = w ? awaitFraming(*w) : std::nullopt;
+    const auto drawn = awaitFraming(window);
     if (!drawn) {
         return;  // not framed: placed by no frame, as it should be
     }

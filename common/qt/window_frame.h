@@ -26,11 +26,6 @@ QPointF outerPosition(const QWidget* window);
 // expected to get.
 void placeOuter(QWidget* window, QPointF outer);
 
-// Asks the window manager a first frame question without waiting for the answer, so that when a
-// window needs one the manager is known to answer promptly, or not to answer at all. Nothing
-// without X11 or without a manager that offers it.
-void askWindowManagerEarly();
-
 // For a window not shown yet that was placed by a frame the manager did not tell beforehand:
 // settlePlacement() runs the placing again should the manager draw a frame of another size.
 // Nothing without X11.

@@ -101,6 +101,17 @@ expect_client() {
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
+# Waits up to $2 milliseconds for the window $1 to be gone or hidden.
+wait_until_gone() {
+    local start
+    start=$(now_ms)
+    while (( $(now_ms) - start < $2 )); do
+        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Looks at what reached the recording $1 since byte $heard (updated); when it holds a loud sample
 # after at least 300 ms without one, notes the time as the start of a sound in onsets.
 listen() {
@@ -171,6 +182,7 @@ open_and_watch "help window" "Help and Playing Instructions For Orvane \(Win32\)
 if [ -n "$shown_id" ]; then
     focus "$shown_id"
     xdotool key space
+    wait_until_gone "$shown_id" 10000 || fail "help window: its button did not close it"
 fi
 
 # 3. About (F3).

@@ -1,0 +1,27 @@
+#pragma once
+// What an X11 window manager tells and does about the frame around a top-level window of the
+// program, in device pixels, over Qt's own X connection. Nothing without X11, or for a window that
+// has no native window yet.
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+bool onX11(const QWidget* window);
+
+// The frame the manager drew around the window: the one it names on it, else its frame window in
+// the window tree. None while the window is not framed.
+std::optional<QMargins> drawnFrame(const QWidget* window);
+
+// The frame the manager says it will draw around the window, asked once a window and awaited a few
+// ms. A manager that leaves its first question unanswered is not asked again.
+std::optional<QMargins> answeredFrame(const QWidget* window);
+
+// For a window just shown: waits until the manager has framed it, a few tens of ms at most, and
+// gives the frame drawn; none where no manager framed it.
+std::optional<QMargins> awaitFraming(const QWidget* window);
+
+// Asks the manager a first frame question without waiting for the answer, so that when a window
+// needs one the manager is known to answer promptly, or not to answer at all.
+void askWindowManagerEarly();
