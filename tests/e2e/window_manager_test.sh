@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under the window managers players use, one row each on a virtual screen of its
 # own: the splash, help and about windows stand centred on the screen by their outer rectangle, frame
-# and title bar included, from the moment they are mapped; the game window's client area sits at
-# (37, 178) and the custom dialog's at (287, 176), in the program's own pixels. Under openbox a sound
+# and title bar included, from the moment they are mapped; the client areas of the start-up window,
+# the game window and the custom dialog sit at (201, 116), (37, 178) and (287, 176), in the
+# program's own pixels, whatever frame the manager draws around them. Under openbox a sound
 # server also hears the two start-up sounds, the second about 2 s after the first.
 set -u
 
@@ -142,8 +143,10 @@ pid=$!
 start=$(now_ms)
 while (( $(now_ms) - start < 20000 )) && { [ -z "$seen" ] || (( ${#onsets[@]} < 2 )); }; do
     listen "$workdir/sound.raw"
-    if [ -z "$seen" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; then
+    if [ -z "$seen" ] && first=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) &&
+        [ -n "$first" ]; then
         seen=$(now_ms)
+        expect_client "start-up window" "$first" 201 116
     fi
     [ "$sounds" = sounds ] || [ -z "$seen" ] || break
     sleep 0.03
