@@ -35,7 +35,7 @@ void whileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QStrin
         return held.second.startsWith(QLatin1String("could not connect to display"));
     });
     if (noDisplay) {
-        std::fputs("quillon: no display could be opened\n", stderr);
+        say(QStringLiteral("no display could be opened"));
         std::_Exit(1);
     }
     // The platform's last word before it gave up names what failed; the fatal message's first

@@ -281,14 +281,14 @@ void Form::SetWidth(float twips)
 {
     QWidget* w = window();
     const QMarginsF frame = windowFrame(w);
-    w->resize(std::max(0, twipsToPixelsX(twips - pixelsToTwipsX(frame.left() + frame.right()))), w->height());
+    w->resize(std::max(0, roundedPixels(twips / twipsPerPixelX() - frame.left() - frame.right())), w->height());
 }
 
 void Form::SetHeight(float twips)
 {
     QWidget* w = window();
     const QMarginsF frame = windowFrame(w);
-    w->resize(w->width(), std::max(0, twipsToPixelsY(twips - pixelsToTwipsY(frame.top() + frame.bottom()))));
+    w->resize(w->width(), std::max(0, roundedPixels(twips / twipsPerPixelY() - frame.top() - frame.bottom())));
 }
 
 QString Form::Caption() { return window()->windowTitle(); }

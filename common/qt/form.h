@@ -35,7 +35,7 @@ public:
     void Unload();     // runs Form_Unload and destroys the widgets; nothing when not loaded
 
     // Outer geometry in twips (frame and title bar included), converted with the screen's twips per pixel.
-    // Before the window is framed, the frame is the one the window manager announces for it.
+    // Before the window is framed, the frame is the one it is expected to get (see windowFrame).
     float Left();
     float Top();
     float Width();
