@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/platform.h"
+#include "common/qt/enter_key.h"
+#include "common/qt/modal_owner.h"
 #include "common/qt/twips.h"
 #include "common/qt/window_frame.h"
 
@@ -173,6 +175,8 @@ void Form::load(Qt::WindowModality modality)
     // Creating the native window early lets the frame size be known to centring in the load handler.
     window->winId();
     window_ = window;
+    // The filter installed last sees a key first: the key preview goes before Enter's button press.
+    enterPressesFocusedButton();
     KeyPreviewRouter::ensureInstalled();
     Form_Load();
     loading_ = false;
@@ -210,6 +214,8 @@ void Form::ShowModal()
     if (!window) {
         return;
     }
+    const ModalOwner owner(window);
+    owner.tie();
     window->show();
     settlePlacement(window);
     window->activateWindow();

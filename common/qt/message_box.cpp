@@ -1,7 +1,11 @@
 #include "common/qt/message_box.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "common/qt/modal_owner.h"
 
 namespace {
 
@@ -20,23 +24,77 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// A box of the program: centred on the screen and owned by the window that was active when it
+// opened. A Yes/No question has no cancel, so only the player's Yes or No answers it: Esc does
+// nothing, a close request from the frame is refused and the frame is asked to offer no close.
+class ProgramBox final : public QMessageBox {
+public:
+    ProgramBox(int style, const QString& title, const QString& text)
+        : QMessageBox(iconOf(style), title, text, NoButton, nullptr), question_((style & kButtonsMask) == kYesNoButtons)
+    {
+        // Modality first: setting it gives a message box its close button back.
+        setWindowModality(Qt::ApplicationModal);
+        if (question_) {
+            setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint);
+        }
+    }
+
+    void execOwned()
+    {
+        const ModalOwner owner(this);
+        owner_ = &owner;
+        exec();
+        owner_ = nullptr;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Placed first as a box of no window, in the middle of the screen; only then owned, as the
+        // owner would draw it over itself.
+        QMessageBox::showEvent(event);
+        if (owner_) {
+            owner_->tie();
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (question_ && event->key() == Qt::Key_Escape) {
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (question_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool question_;
+    const ModalOwner* owner_ = nullptr;
+};
+
 }  // namespace
 
 int QtMessageBox::show(const std::string& prompt, int style, const std::string& title)
 {
     const QString caption = title.empty() ? QStringLiteral("Quillon") : QString::fromStdString(title);
     // No parent: a window that closes while the box is open must not take the box with it.
-    QMessageBox box(iconOf(style), caption, QString::fromStdString(prompt), QMessageBox::NoButton, nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
+    ProgramBox box(style, caption, QString::fromStdString(prompt));
     if ((style & kButtonsMask) == kYesNoButtons) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(yes);
-        box.exec();
+        box.execOwned();
         return box.clickedButton() == no ? platform::ANSWER_NO : platform::ANSWER_YES;
     }
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    box.execOwned();
     return platform::ANSWER_OK;
 }

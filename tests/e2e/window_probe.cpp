@@ -13,6 +13,9 @@
 //       rectangle seen, T in ms since it was shown.
 //   window_probe managed
 //       succeeds when a window manager runs: someone holds the root window's redirection.
+//   window_probe close ID
+//       asks the window's program to close it, as a manager does for the close box or Alt+F4
+//       (WM_DELETE_WINDOW), whatever functions the manager offers for it.
 
 #include <xcb/xcb.h>
 
@@ -200,6 +203,20 @@ int managed()
     return 0;
 }
 
+int close(xcb_window_t window)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom("WM_PROTOCOLS");
+    request.data.data32[0] = atom("WM_DELETE_WINDOW");
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    auto error = own(xcb_request_check(
+        c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request))));
+    return error ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -214,12 +231,15 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "outer") == 0) {
         return outer(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
+        return close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+    }
     if (argc == 2 && std::strcmp(argv[1], "managed") == 0) {
         return managed();
     }
     if (argc == 4 && std::strcmp(argv[1], "watch") == 0) {
         return watch(std::regex(argv[2], std::regex::extended), std::atoi(argv[3]));
     }
-    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed\n", stderr);
+    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed | close ID\n", stderr);
     return 2;
 }

@@ -73,18 +73,30 @@ void QtPlatformTest::messageBoxStyles_data()
     QTest::addColumn<QString>("expectedTitle");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("closable");  // the frame offers to close it
+    QTest::addColumn<QStringList>("presses");  // in turn, while the box is open: Esc, Close or a button
     QTest::addColumn<int>("answer");
 
     const QStringList ok{"OK"};
     const QStringList yesNo{"Yes", "No"};
-    QTest::newRow("0: OK alone, program title") << 0 << "" << "Quillon" << int(QMessageBox::NoIcon) << ok << "OK" << 1;
-    QTest::newRow("16: stop") << 16 << "" << "Quillon" << int(QMessageBox::Critical) << ok << "OK" << 1;
-    QTest::newRow("64: information") << 64 << "Congratulations" << "Congratulations"
-                                     << int(QMessageBox::Information) << ok << "OK" << 1;
-    QTest::newRow("36: question, Yes") << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << "Yes" << 6;
-    QTest::newRow("36: question, No") << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << "No" << 7;
-    QTest::newRow("0: Esc answers OK") << 0 << "" << "Quillon" << int(QMessageBox::NoIcon) << ok << "Esc" << 1;
+    QTest::newRow("0: OK alone, program title")
+        << 0 << "" << "Quillon" << int(QMessageBox::NoIcon) << ok << true << QStringList{"OK"} << 1;
+    QTest::newRow("16: stop") << 16 << "" << "Quillon" << int(QMessageBox::Critical) << ok << true << QStringList{"OK"} << 1;
+    QTest::newRow("64: information") << 64 << "Congratulations" << "Congratulations" << int(QMessageBox::Information)
+                                     << ok << true << QStringList{"OK"} << 1;
+    QTest::newRow("36: question, Yes")
+        << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << false << QStringList{"Yes"} << 6;
+    QTest::newRow("36: question, No")
+        << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << false << QStringList{"No"} << 7;
+    QTest::newRow("0: Esc answers OK")
+        << 0 << "" << "Quillon" << int(QMessageBox::NoIcon) << ok << true << QStringList{"Esc"} << 1;
+    QTest::newRow("0: closing answers OK")
+        << 0 << "" << "Quillon" << int(QMessageBox::NoIcon) << ok << true << QStringList{"Close"} << 1;
+    // A question has no cancel: only Yes or No answers it.
+    QTest::newRow("36: Esc, then Yes") << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << false
+                                       << QStringList{"Esc", "Yes"} << 6;
+    QTest::newRow("36: closing, then Yes") << 36 << "" << "Quillon" << int(QMessageBox::Question) << yesNo << false
+                                           << QStringList{"Close", "Yes"} << 6;
 }
 
 void QtPlatformTest::messageBoxStyles()
@@ -94,12 +106,14 @@ void QtPlatformTest::messageBoxStyles()
     QFETCH(QString, expectedTitle);
     QFETCH(int, icon);
     QFETCH(QStringList, buttons);
-    QFETCH(QString, press);
+    QFETCH(bool, closable);
+    QFETCH(QStringList, presses);
     QFETCH(int, answer);
 
     QString shownTitle;
     QString shownText;
     int shownIcon = -1;
+    bool shownClosable = false;
     QStringList shownButtons;
     windows_test::whenModalOpens([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -110,16 +124,23 @@ void QtPlatformTest::messageBoxStyles()
         shownTitle = box->windowTitle();
         shownText = box->text();
         shownIcon = box->icon();
+        shownClosable = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
         for (QAbstractButton* button : box->buttons()) {
             shownButtons.append(button->text().remove('&'));
         }
-        if (press == "Esc") {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text().remove('&') == press) {
-                button->click();
+        for (const QString& press : presses) {
+            if (!box->isVisible()) {
+                return;  // answered already
+            }
+            if (press == "Esc") {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else if (press == "Close") {
+                box->close();
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove('&') == press) {
+                    button->click();
+                }
             }
         }
     });
@@ -130,6 +151,7 @@ void QtPlatformTest::messageBoxStyles()
     QCOMPARE(shownTitle, expectedTitle);
     QCOMPARE(shownText, QStringLiteral("Play again?"));
     QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownClosable, closable);
     shownButtons.sort();
     buttons.sort();
     QCOMPARE(shownButtons, buttons);
