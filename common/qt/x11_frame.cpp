@@ -129,9 +129,9 @@ std::optional<QMargins> namedFrame(xcb_connection_t* c, xcb_window_t window, con
                     static_cast<int>(edges[3]));
 }
 
-// The frame window a manager put the window into: the root's child that holds it, around it, in
-// device pixels. None while the window is the root's child itself.
-std::optional<QMargins> frameWindowAround(const XWindow& w)
+// The root's child that holds the window: the manager's frame window, or the window itself while
+// it has none.
+std::optional<xcb_window_t> topLevelOf(const XWindow& w)
 {
     xcb_window_t top = w.id;
     for (;;) {
@@ -140,41 +140,40 @@ std::optional<QMargins> frameWindowAround(const XWindow& w)
             return std::nullopt;
         }
         if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
-            break;
+            return top;
         }
         top = tree->parent;
     }
-    if (top == w.id) {
-        return std::nullopt;
-    }
-    auto frame = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, top));
+}
+
+// The frame window around the window, in device pixels.
+std::optional<QMargins> frameWindowAround(const XWindow& w, xcb_window_t frameWindow)
+{
+    auto frame = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, frameWindow));
     auto client = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    auto at = reply(xcb_translate_coordinates_reply, w.c, xcb_translate_coordinates(w.c, w.id, top, 0, 0));
+    auto at = reply(xcb_translate_coordinates_reply, w.c, xcb_translate_coordinates(w.c, w.id, frameWindow, 0, 0));
     if (!frame || !client || !at) {
         return std::nullopt;
     }
     const int border = frame->border_width;
     const int left = border + at->dst_x;
-    const int top_ = border + at->dst_y;
-    return QMargins(left, top_, frame->width + 2 * border - left - client->width,
-                    frame->height + 2 * border - top_ - client->height);
+    const int top = border + at->dst_y;
+    return QMargins(left, top, frame->width + 2 * border - left - client->width,
+                    frame->height + 2 * border - top - client->height);
 }
 
+xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// A running manager that says it answers the question. A manager that has ended may leave its check
-// window's id on the root window; only a live one has the same id on that window itself.
-bool managerAnswers(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms)
+// The check window of the manager running now, which names itself; none without one. A manager
+// that has ended may leave its check window's id on the root window.
+xcb_window_t liveManager(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms)
 {
     const auto check = property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
     if (check.size() != 1) {
-        return false;
+        return XCB_WINDOW_NONE;
     }
     const auto self = property(c, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
-    if (self.size() != 1 || self[0] != check[0]) {
-        return false;
-    }
-    const auto supported = property(c, root, atoms.supported, XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
+    return self.size() == 1 && self[0] == check[0] ? check[0] : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
 // Motif hints whose decorations field is not marked valid say nothing about decorations, but some
@@ -257,35 +256,66 @@ std::optional<QMargins> awaitAnswer(xcb_connection_t* c, const Question& questio
     return answer;
 }
 
-// Whether the manager answers frame questions at all, as far as known. A manager's first answer can
-// take it tens of milliseconds, later ones a few; one that gives none is not asked again.
+// What is known of one manager, the one whose check window it names: whether it answers frame
+// questions at all (its first answer can take it tens of milliseconds, later ones a few; one that
+// gives none is not asked again), the question asked at program start until a window needs an
+// answer, and its answer for the last window asked about. A manager started later is asked afresh.
 enum class Answering { unknown, yes, no };
-Answering answering = Answering::unknown;
-// The question asked at program start, until a window needs an answer.
-std::optional<Question> earlyQuestion;
+struct Manager {
+    xcb_window_t check = XCB_WINDOW_NONE;
+    Answering answering = Answering::unknown;
+    std::optional<Question> earlyQuestion;
+    xcb_window_t lastAsked = XCB_WINDOW_NONE;
+    std::optional<QMargins> lastAnswer;
+};
 
-void noteWhetherAnswered(const std::optional<QMargins>& answer)
+// What is known of the manager running now.
+Manager& runningManager(xcb_connection_t* c, const Atoms& atoms)
 {
-    if (answering == Answering::unknown) {
-        answering = answer ? Answering::yes : Answering::no;
+    static Manager known;
+    const xcb_window_t check = liveManager(c, rootOf(c), atoms);
+    if (check != known.check) {
+        if (known.earlyQuestion) {
+            xcb_destroy_window(c, known.earlyQuestion->standIn);
+        }
+        known = {};
+        known.check = check;
+    }
+    return known;
+}
+
+// Whether the manager is to be asked: it runs, says it answers, and has not left a question unanswered.
+bool takesQuestions(const Manager& m, xcb_connection_t* c, const Atoms& atoms)
+{
+    if (m.check == XCB_WINDOW_NONE || m.answering == Answering::no) {
+        return false;
+    }
+    const auto supported = property(c, rootOf(c), atoms.supported, XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
+}
+
+void noteWhetherAnswered(Manager& m, const std::optional<QMargins>& answer)
+{
+    if (m.answering == Answering::unknown) {
+        m.answering = answer ? Answering::yes : Answering::no;
     }
 }
 
 // Asks the manager for the frame it will give the window, and waits a little for the answer.
-std::optional<QMargins> ask(const XWindow& w)
+std::optional<QMargins> ask(const XWindow& w, Manager& m)
 {
-    const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    if (earlyQuestion) {
-        noteWhetherAnswered(awaitAnswer(w.c, *earlyQuestion, kFirstAnswerMs, w.atoms));
-        earlyQuestion.reset();
+    if (m.earlyQuestion) {
+        noteWhetherAnswered(m, awaitAnswer(w.c, *m.earlyQuestion, kFirstAnswerMs, w.atoms));
+        m.earlyQuestion.reset();
     }
-    if (answering == Answering::no || !geometry || !managerAnswers(w.c, geometry->root, w.atoms)) {
+    const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
+    if (!geometry || !takesQuestions(m, w.c, w.atoms)) {
         return std::nullopt;
     }
     const Question question = sendQuestion(w.c, geometry->root, makeStandIn(w, *geometry), w.atoms);
     const auto answer =
-        awaitAnswer(w.c, question, answering == Answering::yes ? kAnswerWaitMs : kFirstAnswerMs, w.atoms);
-    noteWhetherAnswered(answer);
+        awaitAnswer(w.c, question, m.answering == Answering::yes ? kAnswerWaitMs : kFirstAnswerMs, w.atoms);
+    noteWhetherAnswered(m, answer);
     return answer;
 }
 
@@ -293,23 +323,29 @@ std::optional<QMargins> ask(const XWindow& w)
 // window holds for shadows, else its frame window.
 std::optional<QMargins> drawnFrameOf(const XWindow& w)
 {
-    if (auto named = namedFrame(w.c, w.id, w.atoms)) {
-        return named;
+    const auto named = namedFrame(w.c, w.id, w.atoms);
+    const auto top = topLevelOf(w);
+    if (!top) {
+        return std::nullopt;
     }
-    return frameWindowAround(w);
+    if (*top != w.id) {
+        return named ? named : frameWindowAround(w, *top);
+    }
+    // Outside a frame window, a frame named on the window counts only while a manager runs: one that
+    // quits leaves it on the windows it framed, which the server puts back on the root window bare.
+    return named && liveManager(w.c, rootOf(w.c), w.atoms) != XCB_WINDOW_NONE ? named : std::nullopt;
 }
 
-// The manager's answer about a window it has not framed yet. Placing reads the frame several times
-// in a row; the manager is asked once a window.
+// The running manager's answer about a window it has not framed yet. Placing reads the frame
+// several times in a row; the manager is asked once a window.
 std::optional<QMargins> answeredFrameOf(const XWindow& w)
 {
-    static xcb_window_t lastAsked = XCB_WINDOW_NONE;
-    static std::optional<QMargins> lastAnswer;
-    if (w.id != lastAsked) {
-        lastAsked = w.id;
-        lastAnswer = ask(w);
+    Manager& m = runningManager(w.c, w.atoms);
+    if (w.id != m.lastAsked) {
+        m.lastAsked = w.id;
+        m.lastAnswer = ask(w, m);
     }
-    return lastAnswer;
+    return m.lastAnswer;
 }
 
 // A manager maps a window once it has framed it, and without a manager it is mapped at once.
@@ -355,18 +391,18 @@ std::optional<QMargins> awaitFraming(const QWidget* window)
 void askWindowManagerEarly()
 {
     xcb_connection_t* c = xConnection();
-    if (!c || earlyQuestion || answering != Answering::unknown) {
+    if (!c) {
         return;
     }
     const Atoms& atoms = atomsOf(c);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (!managerAnswers(c, root, atoms)) {
+    Manager& m = runningManager(c, atoms);
+    if (m.earlyQuestion || m.answering != Answering::unknown || !takesQuestions(m, c, atoms)) {
         return;
     }
     // About a plain window, which the manager frames as it frames most.
+    const xcb_window_t root = rootOf(c);
     const xcb_window_t standIn = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    earlyQuestion = sendQuestion(c, root, standIn, atoms);
+    m.earlyQuestion = sendQuestion(c, root, standIn, atoms);
 }
-

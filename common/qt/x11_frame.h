@@ -11,11 +11,12 @@ class QWidget;
 bool onX11(const QWidget* window);
 
 // The frame the manager drew around the window: the one it names on it, else its frame window in
-// the window tree. None while the window is not framed.
+// the window tree. None while the window is not framed, as after its manager quit.
 std::optional<QMargins> drawnFrame(const QWidget* window);
 
-// The frame the manager says it will draw around the window, asked once a window and awaited a few
-// ms. A manager that leaves its first question unanswered is not asked again.
+// The frame the running manager says it will draw around the window, asked once a window and
+// awaited a few ms. A manager that leaves its first question unanswered is not asked again; one
+// started later is.
 std::optional<QMargins> answeredFrame(const QWidget* window);
 
 // For a window just shown: waits until the manager has framed it, a few tens of ms at most, and

@@ -4,16 +4,17 @@
 # and title bar included, from the moment they are mapped; the client areas of the start-up window,
 # the game window and the custom dialog sit at (201, 116), (37, 178) and (287, 176), in the
 # program's own pixels, whatever frame the manager draws around them. Under openbox a sound
-# server also hears the two start-up sounds, the second about 2 s after the first.
+# server also hears the two start-up sounds, the second about 2 s after the first. Where a row
+# quits the manager, the about window opened next stands centred by its bare client area.
 set -u
 
-#     manager   scale  sounds
+#     manager   scale  sounds  quit
 rows=(
-    "openbox    1      sounds"
-    "metacity   1      -"
-    "fluxbox    1      -"
-    "twm        1      -"
-    "openbox    2      -"
+    "openbox    1      sounds  -"
+    "metacity   1      -       quit"
+    "fluxbox    1      -       -"
+    "twm        1      -       -"
+    "openbox    2      -       quit"
 )
 
 source "$(dirname "$0")/lib.sh"
@@ -31,7 +32,7 @@ if [ -z "${QUILLON_WM_ROW:-}" ]; then
     exit
 fi
 
-read -r manager scale sounds <<<"$QUILLON_WM_ROW"
+read -r manager scale sounds quit <<<"$QUILLON_WM_ROW"
 source "$(dirname "$0")/../support/sound_server.sh"
 e2e_setup "$0" "${1:-}" "$manager" xprop xwininfo pulseaudio pactl parec pacat od awk
 export QT_SCALE_FACTOR=$scale
@@ -190,7 +191,9 @@ fi
 
 # 3. About (F3).
 focus "$game"
-open_and_watch "about window" "About Orvane For Windows & AppleMac \(Win32 Systems\)" xdotool key F3
+about_title="About Orvane For Windows & AppleMac \(Win32 Systems\)"
+open_and_watch "about window" "$about_title" xdotool key F3
+about=$shown_id
 
 # 4. The custom dialog from the Game menu, placed by its client area; Esc closes it.
 focus "$game"
@@ -201,6 +204,25 @@ if dialog=$(wait_for_title "Custom MineField" 10000); then
     xdotool key Escape
 else
     fail "Alt+G, C on the game window showed no custom dialog"
+fi
+
+# 5. The manager quits. The server puts the windows it framed back on the root window bare, though
+# the frame it named stays on them; the about window, opened again, is centred by its client area.
+if [ "$quit" = quit ] && [ -n "$about" ]; then
+    focus "$about"
+    xdotool key space
+    wait_until_gone "$about" 10000 || fail "about window: its button did not close it"
+    quit_start=$(now_ms)
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+    until ! "$window_probe" managed || (( $(now_ms) - quit_start > 5000 )); do sleep 0.05; done
+    "$window_probe" managed && fail "$manager still manages after it was stopped"
+    echo "game window after $manager quit:$(xprop -id "$game" _NET_FRAME_EXTENTS | cut -d= -f2)"
+    # No manager moves the focus now.
+    xdotool windowfocus "$game"
+    open_and_watch "about window after $manager quit" "$about_title" xdotool key F3
+    echo "quitting and opening again took $(($(now_ms) - quit_start)) ms"
 fi
 
 report

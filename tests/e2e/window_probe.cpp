@@ -1,7 +1,7 @@
 // Reads a window's outer rectangle as a person sees it on the screen: the client's place in the
-// window tree widened by the frame the manager says it drew (_NET_FRAME_EXTENTS), or where it says
-// nothing, the geometry of the top-level window that holds it (the manager's frame, or the window
-// itself when it has none), border included. A manager's frame window may also hold an invisible
+// window tree widened by the frame the manager says it drew (_NET_FRAME_EXTENTS) around a window it
+// put in a frame window, or where it says nothing, the geometry of the top-level window that holds
+// it (the manager's frame, or the window itself when it has none), border included. A manager's frame window may also hold an invisible
 // margin for shadows and resizing, which the extents leave out.
 //
 //   window_probe outer ID
@@ -105,7 +105,9 @@ std::optional<Outer> outerOf(xcb_window_t window)
         return std::nullopt;
     }
     const Rect inside{at->dst_x, at->dst_y, client->width, client->height};
-    if (const auto e = extents(window)) {
+    // A manager that quits leaves its extents on the windows it framed, which the server puts back
+    // on the root window bare: they count only inside a frame window.
+    if (const auto e = top != window ? extents(window) : std::nullopt) {
         // Left, right, top, bottom.
         return Outer{{inside.x - (*e)[0], inside.y - (*e)[2], inside.w + (*e)[0] + (*e)[1], inside.h + (*e)[2] + (*e)[3]},
                      inside};
