@@ -114,6 +114,51 @@ wait_until_gone() {
     return 1
 }
 
+# Presses Enter on window $2 (named $1), its button having the focus, and expects it gone; where it
+# stays, Space closes it, so that the steps after it still show what they check.
+expect_enter_closes() {
+    focus "$2"
+    xdotool key Return
+    wait_until_gone "$2" 3000 && return
+    fail "$1: Enter on its focused button did not close it"
+    xdotool key space
+    wait_until_gone "$2" 3000
+}
+
+# Expects window $2 to be the active one after window $1 closed, where the manager names it.
+expect_active() {
+    local active
+    [ "$manager" = twm ] && return 0
+    for _ in $(seq 20); do
+        active=$(xdotool getactivewindow 2>/dev/null)
+        [ "$active" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: after it closed, the active window is ${active:-none} ($(xdotool getwindowname "${active:-0}" 2>/dev/null)), not $2"
+}
+
+replay_title="Ashgrove's Quillon For Windows!"
+
+# Presses the squares of the Beginner field one after the other until a mine goes off; prints the
+# replay question's window. Presses after the mine meet the loss sound and then the modal question.
+lose_a_game() {
+    local row column id
+    for row in 0 1 2 3 4 5 6 7; do
+        for column in 0 1 2 3 4 5 6 7; do
+            xdotool mousemove $(((37 + 16 * column + 8) * scale)) $(((178 + 16 * row + 8) * scale)) click 1
+            id=$(xdotool search --onlyvisible --name "^${replay_title}\$" 2>/dev/null | head -n 1)
+            [ -n "$id" ] && { echo "$id"; return 0; }
+        done
+    done
+    wait_for_title "$replay_title" 5000
+}
+
+# Expects the replay question up and the program running after $1.
+expect_still_asking() {
+    kill -0 "$pid" 2>/dev/null || { fail "replay question: $1 ended the program"; return; }
+    xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" || fail "replay question: $1 closed it"
+}
+
 # Looks at what reached the recording $1 since byte $heard (updated); when it holds a loud sample
 # after at least 300 ms without one, notes the time as the start of a sound in onsets.
 listen() {
@@ -180,20 +225,30 @@ sleep 0.5  # framed and settled
 # The client area is the window's bottom 151 pixels; the menu bar above it may vary with the font.
 expect_client "game window" "$game" 37 178 151
 
-# 2. Help (F1), a modal window, closed again with its only button.
-focus "$game"
-open_and_watch "help window" "Help and Playing Instructions For Orvane \(Win32\)" xdotool key F1
-if [ -n "$shown_id" ]; then
-    focus "$shown_id"
-    xdotool key space
-    wait_until_gone "$shown_id" 10000 || fail "help window: its button did not close it"
-fi
-
-# 3. About (F3).
+# 2. About (F3), modeless: it stays open beside the game while the modal windows come and go.
 focus "$game"
 about_title="About Orvane For Windows & AppleMac \(Win32 Systems\)"
+help_title="Help and Playing Instructions For Orvane \(Win32\)"
 open_and_watch "about window" "$about_title" xdotool key F3
 about=$shown_id
+
+# 3. Help (F1), a modal window, closed by Enter on its button, which has the focus. The game window
+# takes the keys again without a click, though the about window is open: F1 opens help once more.
+# twm gives the keys to the window under the pointer, so there F1 goes where the pointer is.
+focus "$game"
+open_and_watch "help window" "$help_title" xdotool key F1
+if [ -n "$shown_id" ]; then
+    expect_enter_closes "help window" "$shown_id"
+    expect_active "help window" "$game"
+    if [ "$manager" != twm ]; then
+        xdotool key F1
+        if help=$(wait_for_title "$help_title" 3000); then
+            expect_enter_closes "help window, opened again" "$help"
+        else
+            fail "help window: F1 after it closed did not reach the game window"
+        fi
+    fi
+fi
 
 # 4. The custom dialog from the Game menu, placed by its client area; Esc closes it.
 focus "$game"
@@ -202,16 +257,52 @@ if dialog=$(wait_for_title "Custom MineField" 10000); then
     sleep 0.3
     expect_client "custom dialog" "$dialog" 287 176
     xdotool key Escape
+    wait_until_gone "$dialog" 5000 || fail "custom dialog: Esc did not close it"
+    expect_active "custom dialog" "$game"
 else
     fail "Alt+G, C on the game window showed no custom dialog"
 fi
 
-# 5. The manager quits. The server puts the windows it framed back on the root window bare, though
+# 5. About: Enter on its OK, which has the focus, closes it.
+if [ -n "$about" ]; then
+    expect_enter_closes "about window" "$about"
+fi
+
+# 6. A lost game. The replay question is answered by Yes or No alone: Esc and a close request leave
+# it up and the program running, and the manager is asked to offer no close. Yes plays on where
+# the row goes on without its manager; elsewhere No, Tab and Enter from Yes, ends the program.
+focus "$game"
+if box=$(lose_a_game); then
+    focus "$box"
+    actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+    echo "replay question: ${actions:-no allowed actions named}"
+    # Openbox offers to close any window, whatever it asks; the program refuses the request.
+    [ "$manager" != openbox ] && [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] &&
+        fail "replay question: $manager offers to close it"
+    xdotool key Escape
+    sleep 0.3
+    expect_still_asking "Esc"
+    "$window_probe" close "$box"
+    sleep 0.3
+    expect_still_asking "a close request"
+    focus "$box"
+    if [ "$quit" = quit ]; then
+        xdotool key Return
+        wait_until_gone "$box" 5000 || fail "replay question: Yes did not answer it"
+        kill -0 "$pid" 2>/dev/null || fail "replay question: the program ended after Yes"
+    else
+        xdotool key Tab Return
+        ended=
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
+        [ -n "$ended" ] || fail "replay question: No did not end the program"
+    fi
+else
+    fail "no replay question after pressing every square of the field"
+fi
+
+# 7. The manager quits. The server puts the windows it framed back on the root window bare, though
 # the frame it named stays on them; the about window, opened again, is centred by its client area.
-if [ "$quit" = quit ] && [ -n "$about" ]; then
-    focus "$about"
-    xdotool key space
-    wait_until_gone "$about" 10000 || fail "about window: its button did not close it"
+if [ "$quit" = quit ] && kill -0 "$pid" 2>/dev/null; then
     quit_start=$(now_ms)
     kill "$wm_pid"
     wait "$wm_pid" 2>/dev/null
