@@ -137,6 +137,26 @@ expect_active() {
     fail "$1: after it closed, the active window is ${active:-none} ($(xdotool getwindowname "${active:-0}" 2>/dev/null)), not $2"
 }
 
+# Where the manager offers to minimise modal window $1, minimising it minimises the game window with
+# it, and showing the game window again brings both back.
+expect_minimised_together() {
+    local window before=$failures
+    [[ "$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)" == *_NET_WM_ACTION_MINIMIZE* ]] || return 0
+    xdotool windowminimize "$1"
+    sleep 0.3
+    for window in "$1" "$game"; do
+        xwininfo -id "$window" | grep -q "Map State: IsViewable" &&
+            fail "modal window minimised: $(xdotool getwindowname "$window") still shows"
+    done
+    xdotool windowactivate "$game" 2>/dev/null
+    sleep 0.3
+    for window in "$1" "$game"; do
+        xwininfo -id "$window" | grep -q "Map State: IsViewable" ||
+            fail "game window shown again: $(xdotool getwindowname "$window") stays minimised"
+    done
+    (( failures == before )) && echo "$(xdotool getwindowname "$1"): minimised and shown again with the game window"
+}
+
 replay_title="Ashgrove's Quillon For Windows!"
 
 # Presses the squares of the Beginner field one after the other until a mine goes off; prints the
@@ -256,6 +276,8 @@ xdotool key alt+g c
 if dialog=$(wait_for_title "Custom MineField" 10000); then
     sleep 0.3
     expect_client "custom dialog" "$dialog" 287 176
+    expect_minimised_together "$dialog"
+    focus "$dialog"
     xdotool key Escape
     wait_until_gone "$dialog" 5000 || fail "custom dialog: Esc did not close it"
     expect_active "custom dialog" "$game"
