@@ -1,28 +1,71 @@
 #include "common/qt/modal_owner.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWindow>
+
+#include "common/qt/x11_owner.h"
 
 ModalOwner::ModalOwner(QWidget* modal) : modal_(modal)
 {
     QWidget* active = QApplication::activeWindow();
     if (modal && active && active != modal->window() && active->isVisible()) {
         owner_ = active;
+        modal_->installEventFilter(this);
+        owner_->installEventFilter(this);
     }
 }
 
 ModalOwner::~ModalOwner()
 {
-    if (owner_ && owner_->isVisible()) {
-        owner_->activateWindow();
+    if (modal_) {
+        modal_->removeEventFilter(this);
+    }
+    if (owner_) {
+        owner_->removeEventFilter(this);
+        if (owner_->isVisible()) {
+            owner_->activateWindow();
+        }
     }
 }
 
 void ModalOwner::tie() const
 {
-    if (modal_ && owner_) {
-        modal_->winId();
-        owner_->winId();
-        modal_->windowHandle()->setTransientParent(owner_->windowHandle());
+    if (!modal_ || !owner_) {
+        return;
     }
+    modal_->winId();
+    owner_->winId();
+    QWindow* window = modal_->windowHandle();
+    QWindow* owner = owner_->windowHandle();
+    window->setTransientParent(owner);
+    // Qt tells the manager the owner of a dialog as it shows it; a window of another kind is told
+    // once it is shown, and the manager takes the change.
+    if (modal_->windowType() != Qt::Dialog) {
+        QObject::connect(
+            window, &QWindow::visibleChanged, window,
+            [window, owner = QPointer<QWindow>(owner)](bool visible) {
+                if (visible) {
+                    tellX11Owner(window, owner);
+                }
+            },
+            // Queued: Qt says the window is visible before it has shown it, and then clears the owner.
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+// Some managers minimise a modal window alone, which would leave its owner on the screen taking
+// no input, with nothing to show the modal window again: the two go and come back together.
+bool ModalOwner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::WindowStateChange || !modal_ || !owner_ || !modal_->isVisible()) {
+        return false;
+    }
+    if (watched == modal_ && modal_->isMinimized() && !owner_->isMinimized()) {
+        owner_->showMinimized();
+    } else if (watched == owner_ && !owner_->isMinimized() && modal_->isMinimized()) {
+        modal_->showNormal();
+        modal_->activateWindow();
+    }
+    return false;
 }

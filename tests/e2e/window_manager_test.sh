@@ -270,7 +270,19 @@ if [ -n "$shown_id" ]; then
     fi
 fi
 
-# 4. The custom dialog from the Game menu, placed by its client area; Esc closes it.
+# 4. Credits from the Help menu, a modal window with a minimise box: it goes and comes back with
+# the game window, and Enter on CLOSE, which has the focus, closes it.
+focus "$game"
+xdotool key alt+h g
+if credits=$(wait_for_title "Quillon - Written & Programmed By: Ashgrove \(Corvale\) - Credit's Section" 5000); then
+    expect_minimised_together "$credits"
+    expect_enter_closes "credits window" "$credits"
+    expect_active "credits window" "$game"
+else
+    fail "Alt+H, G on the game window showed no credits window"
+fi
+
+# 5. The custom dialog from the Game menu, placed by its client area; Esc closes it.
 focus "$game"
 xdotool key alt+g c
 if dialog=$(wait_for_title "Custom MineField" 10000); then
@@ -285,12 +297,12 @@ else
     fail "Alt+G, C on the game window showed no custom dialog"
 fi
 
-# 5. About: Enter on its OK, which has the focus, closes it.
+# 6. About: Enter on its OK, which has the focus, closes it.
 if [ -n "$about" ]; then
     expect_enter_closes "about window" "$about"
 fi
 
-# 6. A lost game. The replay question is answered by Yes or No alone: Esc and a close request leave
+# 7. A lost game. The replay question is answered by Yes or No alone: Esc and a close request leave
 # it up and the program running, and the manager is asked to offer no close. Yes plays on where
 # the row goes on without its manager; elsewhere No, Tab and Enter from Yes, ends the program.
 focus "$game"
@@ -322,7 +334,7 @@ else
     fail "no replay question after pressing every square of the field"
 fi
 
-# 7. The manager quits. The server puts the windows it framed back on the root window bare, though
+# 8. The manager quits. The server puts the windows it framed back on the root window bare, though
 # the frame it named stays on them; the about window, opened again, is centred by its client area.
 if [ "$quit" = quit ] && kill -0 "$pid" 2>/dev/null; then
     quit_start=$(now_ms)

@@ -76,6 +76,32 @@ private slots:
         QCOMPARE(owner, game.window()->windowHandle());
         QTRY_COMPARE(QApplication::activeWindow(), game.window());
     }
+
+    // A manager that minimises the modal window alone would leave its owner dead on the screen.
+    void minimisedAndShownAgainTogether()
+    {
+        WindowTestScope scope;
+        PlainForm game(QStringLiteral("frmGame"));
+        PlainForm dialog(QStringLiteral("frmModal"));
+        game.Show();
+        QTRY_COMPARE(QApplication::activeWindow(), game.window());
+
+        bool ownerMinimised = false;
+        bool shownAgain = false;
+        windows_test::whenModalOpens([&](QWidget* shown) {
+            shown->showMinimized();
+            QTRY_VERIFY_WITH_TIMEOUT(game.window()->isMinimized(), 1000);
+            ownerMinimised = true;
+            game.window()->showNormal();
+            QTRY_VERIFY_WITH_TIMEOUT(!shown->isMinimized(), 1000);
+            shownAgain = true;
+            dialog.Unload();
+        });
+        dialog.ShowModal();
+
+        QVERIFY(ownerMinimised);
+        QVERIFY(shownAgain);
+    }
 };
 
 QTEST_MAIN(ModalOwnerTest)
