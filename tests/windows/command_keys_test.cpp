@@ -3,31 +3,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 
+#include "common/qt/form.h"
 #include "info/frmCredits.h"
-#include "info/frmDialog.h"
-#include "info/frmHelp.h"
 #include "info/links.h"
-#include "startup/frmSplash.h"
 #include "tests/windows/support/window_test_support.h"
 
+using windows_test::formNamed;
 using windows_test::WindowTestScope;
 
 namespace {
-
-Form& formNamed(const QString& name)
-{
-    if (name == "frmHelp")
-        return frmHelp();
-    if (name == "frmDialog")
-        return frmDialog();
-    if (name == "frmCredits")
-        return frmCredits();
-    return frmSplash();
-}
 
 // Shows the window and puts the focus on the named control once the window is active.
 QWidget* focusOn(Form& form, const QString& control)

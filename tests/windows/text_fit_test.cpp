@@ -18,23 +18,9 @@
 #include "info/frmHelp.h"
 
 using namespace gamechecks;
+using windows_test::formNamed;
 
 namespace {
-
-Form& formNamed(const QString& name)
-{
-    if (name == "frmSplash")
-        return frmSplash();
-    if (name == "frmCustomDlg")
-        return frmCustomDlg();
-    if (name == "frmHelp")
-        return frmHelp();
-    if (name == "frmDialog")
-        return frmDialog();
-    if (name == "frmCredits")
-        return frmCredits();
-    return frmDelver();
-}
 
 // Where a label lays out its text: inside its frame and margin and, as a framed label without an
 // indent of its own does, half an "x" in from the aligned side.

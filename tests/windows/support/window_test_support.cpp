@@ -10,6 +10,12 @@
 #include <memory>
 
 #include "common/qt/form.h"
+#include "game_window/frmCustomDlg.h"
+#include "game_window/frmDelver.h"
+#include "info/frmCredits.h"
+#include "info/frmDialog.h"
+#include "info/frmHelp.h"
+#include "startup/frmSplash.h"
 
 namespace windows_test {
 
@@ -19,6 +25,21 @@ WindowTestScope::~WindowTestScope()
 {
     Form::unloadAll();
     flushDeletes();
+}
+
+Form& formNamed(const QString& name)
+{
+    if (name == "frmSplash")
+        return frmSplash();
+    if (name == "frmCustomDlg")
+        return frmCustomDlg();
+    if (name == "frmHelp")
+        return frmHelp();
+    if (name == "frmDialog")
+        return frmDialog();
+    if (name == "frmCredits")
+        return frmCredits();
+    return frmDelver();
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

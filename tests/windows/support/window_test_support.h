@@ -9,6 +9,8 @@
 
 #include "tests/support/fake_platform.h"
 
+class Form;
+
 namespace windows_test {
 
 // Installs the recording fakes; on destruction unloads every form and deletes the closed widgets,
@@ -22,6 +24,10 @@ public:
 
     fakes::FakePlatform platform;
 };
+
+// A window of the program by its name: frmSplash, frmCustomDlg, frmHelp, frmDialog, frmCredits;
+// any other name gives the game window.
+Form& formNamed(const QString& name);
 
 // Deletes widgets whose deletion is pending (unloaded windows).
 void flushDeletes();
