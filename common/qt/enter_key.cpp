@@ -28,7 +28,7 @@ protected:
         if (!enter || chord) {
             return false;
         }
-        // Held down, Enter presses the button once: a link button must not start a launcher a repeat.
+        // Held down, Enter presses the button once: a link button must not start a launcher at every repeat.
         if (!key->isAutoRepeat()) {
             button->click();
         }

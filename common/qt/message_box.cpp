@@ -51,8 +51,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // Placed first as a box of no window, in the middle of the screen; only then owned, as the
-        // owner would draw it over itself.
+        // Placed first as a box of no window, in the middle of the screen; only then owned, or Qt
+        // would centre it on its owner.
         QMessageBox::showEvent(event);
         if (owner_) {
             owner_->tie();
