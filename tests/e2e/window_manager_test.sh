@@ -114,6 +114,17 @@ wait_until_gone() {
     return 1
 }
 
+# Waits up to $2 milliseconds for the window $1 to be shown.
+wait_until_shown() {
+    local start
+    start=$(now_ms)
+    while (( $(now_ms) - start < $2 )); do
+        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Presses Enter on window $2 (named $1), its button having the focus, and expects it gone; where it
 # stays, Space closes it, so that the steps after it still show what they check.
 expect_enter_closes() {
@@ -143,15 +154,12 @@ expect_minimised_together() {
     local window before=$failures
     [[ "$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)" == *_NET_WM_ACTION_MINIMIZE* ]] || return 0
     xdotool windowminimize "$1"
-    sleep 0.3
     for window in "$1" "$game"; do
-        xwininfo -id "$window" | grep -q "Map State: IsViewable" &&
-            fail "modal window minimised: $(xdotool getwindowname "$window") still shows"
+        wait_until_gone "$window" 3000 || fail "modal window minimised: $(xdotool getwindowname "$window") still shows"
     done
     xdotool windowactivate "$game" 2>/dev/null
-    sleep 0.3
     for window in "$1" "$game"; do
-        xwininfo -id "$window" | grep -q "Map State: IsViewable" ||
+        wait_until_shown "$window" 3000 ||
             fail "game window shown again: $(xdotool getwindowname "$window") stays minimised"
     done
     (( failures == before )) && echo "$(xdotool getwindowname "$1"): minimised and shown again with the game window"
@@ -160,7 +168,8 @@ expect_minimised_together() {
 replay_title="Ashgrove's Quillon For Windows!"
 
 # Presses the squares of the Beginner field one after the other until a mine goes off; prints the
-# replay question's window. Presses after the mine meet the loss sound and then the modal question.
+# replay question's window. Presses that follow the mine wait behind the loss sound, and the modal
+# question then keeps them from the game window.
 lose_a_game() {
     local row column id
     for row in 0 1 2 3 4 5 6 7; do

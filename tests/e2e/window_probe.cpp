@@ -1,8 +1,9 @@
 // Reads a window's outer rectangle as a person sees it on the screen: the client's place in the
 // window tree widened by the frame the manager says it drew (_NET_FRAME_EXTENTS) around a window it
 // put in a frame window, or where it says nothing, the geometry of the top-level window that holds
-// it (the manager's frame, or the window itself when it has none), border included. A manager's frame window may also hold an invisible
-// margin for shadows and resizing, which the extents leave out.
+// it (the manager's frame, or the window itself when it has none), border included. A manager's
+// frame window may also hold an invisible margin for shadows and resizing, which the extents leave
+// out.
 //
 //   window_probe outer ID
 //       prints "outer X Y W H client X Y W H" once the window is viewable; fails otherwise.
