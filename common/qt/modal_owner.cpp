@@ -1,8 +1,8 @@
 #include "common/qt/modal_owner.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "common/qt/x11_owner.h"
 
@@ -55,15 +55,17 @@ void ModalOwner::tie() const
 }
 
 // Some managers minimise a modal window alone, which would leave its owner on the screen taking
-// no input, with nothing to show the modal window again: the two go and come back together.
+// no input, with nothing to show the modal window again: the owner goes with it, and when the owner
+// is shown again, so is the modal window.
 bool ModalOwner::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::WindowStateChange || !modal_ || !owner_ || !modal_->isVisible()) {
         return false;
     }
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     if (watched == modal_ && modal_->isMinimized() && !owner_->isMinimized()) {
         owner_->showMinimized();
-    } else if (watched == owner_ && !owner_->isMinimized() && modal_->isMinimized()) {
+    } else if (watched == owner_ && wasMinimised && !owner_->isMinimized() && modal_->isMinimized()) {
         modal_->showNormal();
         modal_->activateWindow();
     }
