@@ -4,7 +4,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-#include "common/qt/x11_owner.h"
+#include "common/qt/x11_frame.h"
 
 ModalOwner::ModalOwner(QWidget* modal) : modal_(modal)
 {
@@ -46,7 +46,7 @@ void ModalOwner::tie() const
             window, &QWindow::visibleChanged, window,
             [window, owner = QPointer<QWindow>(owner)](bool visible) {
                 if (visible) {
-                    tellX11Owner(window, owner);
+                    tellOwner(window, owner);
                 }
             },
             // Queued: Qt says the window is visible before it has shown it, and then clears the owner.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +83,7 @@ struct XWindow {
     const Atoms& atoms;
 };
 
+// The offscreen platform answers as X11 too, without a connection.
 xcb_connection_t* xConnection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -405,4 +407,16 @@ void askWindowManagerEarly()
     xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     m.earlyQuestion = sendQuestion(c, root, standIn, atoms);
+}
+
+void tellOwner(const QWindow* window, const QWindow* owner)
+{
+    xcb_connection_t* c = xConnection();
+    if (!c || !window || !owner || !window->handle() || !owner->handle()) {
+        return;
+    }
+    const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(c);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What an X11 window manager tells and does about the frame around a top-level window of the
-// program, in device pixels, over Qt's own X connection. Nothing without X11, or for a window that
-// has no native window yet.
+// program, in device pixels, and what the program tells it about whose a window is, over Qt's own X
+// connection. Nothing without X11, or for a window that has no native window yet.
 
 #include <QMargins>
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 bool onX11(const QWidget* window);
 
@@ -26,3 +27,7 @@ std::optional<QMargins> awaitFraming(const QWidget* window);
 // Asks the manager a first frame question without waiting for the answer, so that when a window
 // needs one the manager is known to answer promptly, or not to answer at all.
 void askWindowManagerEarly();
+
+// Tells the manager which window a shown window belongs to (WM_TRANSIENT_FOR). Qt tells it only for
+// dialogs; a modal window of another kind, with a minimise box, belongs to its owner all the same.
+void tellOwner(const QWindow* window, const QWindow* owner);
