@@ -14,6 +14,7 @@
 FrmDialog::FrmDialog()
     : InfoWindow("frmDialog",
                  {
+                     .kind = Qt::Window,
                      .caption = "About Orvane For Windows & AppleMac (Win32 Systems)",
                      .client = QSize(7290, 4125),
                      .okCaption = "OK",

@@ -13,6 +13,7 @@
 FrmHelp::FrmHelp()
     : InfoWindow("frmHelp",
                  {
+                     .kind = Qt::Dialog,
                      .caption = "Help and Playing Instructions For Orvane (Win32)",
                      .client = QSize(7290, 4920),
                      .okCaption = "CLOSE",

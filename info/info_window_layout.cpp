@@ -42,8 +42,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
 
 Controls build(const Design& design)
 {
-    // A plain window, not a dialog: Esc must not close it, and there is no close box.
-    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A plain widget, not a QDialog: Esc must not close it, and there is no close box.
+    auto* window = new QWidget(nullptr, design.kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setWindowTitle(design.caption);
     window->setFixedSize(twipsRect(QRect(QPoint(0, 0), design.client)).size());
 

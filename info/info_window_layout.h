@@ -1,7 +1,7 @@
 #pragma once
-// What the help and about windows share: a fixed dialog window with the caption alone in its title
-// bar, holding Frame1 with the title label, the maker line, the read-only text box and the button
-// that closes the window. Each window adds its own pictures and stacks the controls.
+// What the help and about windows share: a fixed window with the caption alone in its title bar,
+// holding Frame1 with the title label, the maker line, the read-only text box and the button that
+// closes the window. Each window adds its own pictures and stacks the controls.
 
 #include <QRect>
 #include <QSize>
@@ -17,6 +17,9 @@ class QWidget;
 namespace infowindow {
 
 struct Design {
+    // Qt::Dialog for a window shown modally, which belongs to the window it opened over; Qt::Window
+    // for one that stands beside the game, stacked with it like any two windows.
+    Qt::WindowType kind;
     QString caption;
     QSize client;
     QString okCaption;

@@ -196,6 +196,8 @@ void Form::Show()
         settlePlacement(window_);
     }
     if (wasOpen) {
+        // A minimised window comes back where it stood; the manager maps it again and raises it.
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->raise();
     }
     window_->activateWindow();

@@ -29,7 +29,7 @@ public:
     // The top-level widget; loads the form first when it is not loaded.
     QWidget* window();
 
-    void Show();       // modeless; an open window is only brought to the front
+    void Show();       // modeless; an open window is only brought to the front, from minimised too
     void ShowModal();  // returns when the window has been hidden or unloaded; other windows take no input meanwhile
     void Hide();       // nothing when not loaded
     void Unload();     // runs Form_Unload and destroys the widgets; nothing when not loaded

@@ -4,7 +4,8 @@
 # and the program. Outside the virtual screen it runs the calling script again inside one, under a
 # time limit, and does not return. Inside, it leaves program (full path), workdir (an empty folder,
 # the current one, removed at exit) and pid (the running program, stopped at exit; empty for none).
-# start_window_manager runs a window manager on the virtual screen until exit.
+# start_window_manager runs a window manager on the virtual screen until exit; expect_client and
+# expect_centred_from_map check where a window stands.
 
 e2e_setup() {
     local script=$1 tool
@@ -53,18 +54,28 @@ e2e_finish() {
 }
 
 # Starts the window manager $2 (openbox by default), its settings and cache in the work folder
-# rather than the user's, and waits up to $1 milliseconds until it manages: it holds the root
-# window's redirection and names its check window on the root window and on itself (twm names none).
+# rather than the user's, and waits up to $1 milliseconds until it manages.
 # Needs window_probe's path in $window_probe.
 start_window_manager() {
-    local limit=$1 manager=${2:-openbox} start check
+    local limit=$1 manager=${2:-openbox}
     mkdir -p "$workdir/wm"
     HOME=$workdir/wm XDG_CONFIG_HOME=$workdir/wm/config XDG_CACHE_HOME=$workdir/wm/cache \
         XDG_DATA_HOME=$workdir/wm/data "$manager" >"$workdir/wm/log" 2>&1 &
     wm_pid=$!
+    wait_until_managing "$limit" "$manager" && return 0
+    echo "FAIL: $manager did not start managing within $limit ms"
+    cat "$workdir/wm/log"
+    return 1
+}
+
+# Waits up to $1 milliseconds until the window manager $2 manages the screen: it holds the root
+# window's redirection and names its check window on the root window and on itself (twm names none).
+# Needs window_probe's path in $window_probe.
+wait_until_managing() {
+    local limit=$1 manager=$2 start check
     start=$(now_ms)
     while (( $(now_ms) - start < limit )); do
-        if "$window_probe" managed; then
+        if "$window_probe" managed 2>/dev/null; then
             [ "$manager" = twm ] && return 0  # twm names no check window
             check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
             if [ -n "$check" ] &&
@@ -74,8 +85,6 @@ start_window_manager() {
         fi
         sleep 0.1
     done
-    echo "FAIL: $manager did not start managing within $limit ms"
-    cat "$workdir/wm/log"
     return 1
 }
 
@@ -103,4 +112,44 @@ wait_for_title() {
         sleep 0.1
     done
     return 1
+}
+
+# Window checks read through window_probe ($window_probe), against the screen's size in device
+# pixels ($screen_w, $screen_h) and the program's scale ($scale device pixels to one of its own).
+
+# Checks the window rectangles the file $2 holds ("at T X Y W H" lines from window_probe watch,
+# every rectangle the window $1 was seen at from its map on): each centred on the screen. The screen
+# counts device pixels; the program places in its own, $scale of them, so half of one may be lost.
+expect_centred_from_map() {
+    local name=$1 file=$2 seen
+    seen=$(grep -c '^at ' "$file")
+    if (( seen == 0 )); then
+        fail "$name: never shown"
+        return
+    fi
+    awk -v name="$name" -v sw="$screen_w" -v sh="$screen_h" -v scale="$scale" '
+        function off(screen, edge, size) { d = 2 * edge - (screen - size); return d < 0 ? -d : d }
+        /^at / {
+            printf "%s: outer %dx%d at %d,%d after %s ms; centred is %.1f,%.1f\n", name, $5, $6, $3, $4, $2,
+                (sw - $5) / 2, (sh - $6) / 2
+            if (off(sw, $3, $5) > scale || off(sh, $4, $6) > scale) { bad = 1 }
+        }
+        END { exit bad }' "$file" || fail "$name: not centred from its map on"
+    (( seen == 1 )) || fail "$name: seen at $seen places"
+}
+
+# Checks that the client area of window $2 (named $1) stands at $3, $4 in the program's pixels;
+# with $5, the client area is the window's bottom $5 pixels (a menu bar lies above it).
+expect_client() {
+    local name=$1 at x y w h top
+    if ! at=$("$window_probe" outer "$2"); then
+        fail "$name: not shown"
+        return
+    fi
+    read -r _ _ _ _ _ _ x y w h <<<"$at"
+    top=$((y / scale))
+    [ -n "${5:-}" ] && top=$(((y + h) / scale - $5))
+    echo "$name: client ${w}x${h} at ${x},${y} in device pixels"
+    (( x == $3 * scale )) || fail "$name: client area left $((x / scale)), wanted $3"
+    (( top == $4 )) || fail "$name: client area top ${top}, wanted $4"
 }

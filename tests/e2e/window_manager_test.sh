@@ -45,27 +45,6 @@ start_window_manager 20000 "$manager" || exit 1
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
 
-# Checks the window rectangles $watch_file holds ("at T X Y W H" lines from window_probe watch,
-# every rectangle the window was seen at from its map on): each centred on the screen. The screen
-# counts device pixels; the program places in its own, $scale of them, so half of one may be lost.
-expect_centred_from_map() {
-    local name=$1 file=$2 seen
-    seen=$(grep -c '^at ' "$file")
-    if (( seen == 0 )); then
-        fail "$name: never shown"
-        return
-    fi
-    awk -v name="$name" -v sw="$screen_w" -v sh="$screen_h" -v scale="$scale" '
-        function off(screen, edge, size) { d = 2 * edge - (screen - size); return d < 0 ? -d : d }
-        /^at / {
-            printf "%s: outer %dx%d at %d,%d after %s ms; centred is %.1f,%.1f\n", name, $5, $6, $3, $4, $2,
-                (sw - $5) / 2, (sh - $6) / 2
-            if (off(sw, $3, $5) > scale || off(sh, $4, $6) > scale) { bad = 1 }
-        }
-        END { exit bad }' "$file" || fail "$name: not centred from its map on"
-    (( seen == 1 )) || fail "$name: seen at $seen places"
-}
-
 # Watches the window titled $2 (named $1) from its map on while the command $3... opens it, and
 # checks it; sets shown_id and says how long it took from the command to the window shown.
 open_and_watch() {
@@ -83,22 +62,6 @@ open_and_watch() {
         echo "$name: shown $((shown_ms - before)) ms after the key"
     fi
     expect_centred_from_map "$name" "$workdir/watch"
-}
-
-# Checks that the client area of window $2 (named $1) stands at $3, $4 in the program's pixels;
-# with $5, the client area is the window's bottom $5 pixels (a menu bar lies above it).
-expect_client() {
-    local name=$1 at x y w h top
-    if ! at=$("$window_probe" outer "$2"); then
-        fail "$name: not shown"
-        return
-    fi
-    read -r _ _ _ _ _ _ x y w h <<<"$at"
-    top=$((y / scale))
-    [ -n "${5:-}" ] && top=$(((y + h) / scale - $5))
-    echo "$name: client ${w}x${h} at ${x},${y} in device pixels"
-    (( x == $3 * scale )) || fail "$name: client area left $((x / scale)), wanted $3"
-    (( top == $4 )) || fail "$name: client area top ${top}, wanted $4"
 }
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
@@ -138,6 +101,11 @@ expect_enter_closes() {
 
 # Expects window $2 to be the active one after window $1 closed, where the manager names it.
 expect_active() {
+    expect_activated "$1: after it closed" "$2"
+}
+
+# Expects window $2 to be the active one, where the manager names it; $1 says when.
+expect_activated() {
     local active
     [ "$manager" = twm ] && return 0
     for _ in $(seq 20); do
@@ -145,7 +113,42 @@ expect_active() {
         [ "$active" = "$2" ] && return 0
         sleep 0.1
     done
-    fail "$1: after it closed, the active window is ${active:-none} ($(xdotool getwindowname "${active:-0}" 2>/dev/null)), not $2"
+    fail "$1, the active window is ${active:-none} ($(xdotool getwindowname "${active:-0}" 2>/dev/null)), not $2"
+}
+
+# Expects window $2 above the windows $3... on the screen, as their frames stand in the window tree;
+# $1 says when.
+expect_on_top() {
+    local when=$1 top=$2 order
+    shift 2
+    for _ in $(seq 20); do
+        order=$("$window_probe" stacking "$@" "$top") && [ "${order##* }" = "$top" ] && return 0
+        sleep 0.1
+    done
+    fail "$when, $(xdotool getwindowname "$top") is not on top; from the lowest up:$(
+        for window in $order; do printf ' "%s"' "$(xdotool getwindowname "$window")"; done)"
+}
+
+# Window $2 (named $1) minimised, pressing $3 in the game window brings it back, above the game
+# window and window $4, and active. Most managers minimise on request a window that offers no
+# minimise box; one that offers it must.
+expect_brought_back() {
+    local name=$1 window=$2 key=$3 other=$4
+    xdotool windowminimize "$window"
+    if ! wait_until_gone "$window" 2000; then
+        [[ "$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)" == *_NET_WM_ACTION_MINIMIZE* ]] &&
+            fail "$name: not minimised"
+        return
+    fi
+    focus "$game"
+    xdotool key "$key"
+    if ! wait_until_shown "$window" 3000; then
+        fail "$name: $key in the game window left it minimised"
+        return
+    fi
+    expect_on_top "$name: after $key" "$window" "$game" "$other"
+    expect_activated "$name: after $key" "$window"
+    echo "$name: minimised, then shown again by $key"
 }
 
 # Where the manager offers to minimise modal window $1, minimising it minimises the game window with
@@ -261,7 +264,22 @@ help_title="Help and Playing Instructions For Orvane \(Win32\)"
 open_and_watch "about window" "$about_title" xdotool key F3
 about=$shown_id
 
-# 3. Help (F1), a modal window, closed by Enter on its button, which has the focus. The game window
+# 3. The about window and the splash stand beside the game window: the game window activated comes
+# to the front, and F4 brings the open splash to the front of both. Minimised, each comes back with
+# its key.
+read -r _ _ splash < <(grep '^shown ' "$workdir/splash")
+if [ -n "$about" ] && [ -n "${splash:-}" ]; then
+    focus "$game"
+    xdotool windowraise "$game"
+    expect_on_top "game window activated beside the about window" "$game" "$about"
+    xdotool key F4
+    expect_on_top "after F4" "$splash" "$game" "$about"
+    expect_activated "after F4" "$splash"
+    expect_brought_back "about window" "$about" F3 "$splash"
+    expect_brought_back "splash" "$splash" F4 "$about"
+fi
+
+# 4. Help (F1), a modal window, closed by Enter on its button, which has the focus. The game window
 # takes the keys again without a click, though the about window is open: F1 opens help once more.
 # twm gives the keys to the window under the pointer, so there F1 goes where the pointer is.
 focus "$game"
@@ -279,7 +297,7 @@ if [ -n "$shown_id" ]; then
     fi
 fi
 
-# 4. Credits from the Help menu, a modal window with a minimise box: it goes and comes back with
+# 5. Credits from the Help menu, a modal window with a minimise box: it goes and comes back with
 # the game window, and Enter on CLOSE, which has the focus, closes it.
 focus "$game"
 xdotool key alt+h g
@@ -291,7 +309,7 @@ else
     fail "Alt+H, G on the game window showed no credits window"
 fi
 
-# 5. The custom dialog from the Game menu, placed by its client area; Esc closes it.
+# 6. The custom dialog from the Game menu, placed by its client area; Esc closes it.
 focus "$game"
 xdotool key alt+g c
 if dialog=$(wait_for_title "Custom MineField" 10000); then
@@ -306,12 +324,12 @@ else
     fail "Alt+G, C on the game window showed no custom dialog"
 fi
 
-# 6. About: Enter on its OK, which has the focus, closes it.
+# 7. About: Enter on its OK, which has the focus, closes it.
 if [ -n "$about" ]; then
     expect_enter_closes "about window" "$about"
 fi
 
-# 7. A lost game. The replay question is answered by Yes or No alone: Esc and a close request leave
+# 8. A lost game. The replay question is answered by Yes or No alone: Esc and a close request leave
 # it up and the program running, and the manager is asked to offer no close. Yes plays on where
 # the row goes on without its manager; elsewhere No, Tab and Enter from Yes, ends the program.
 focus "$game"
@@ -343,7 +361,7 @@ else
     fail "no replay question after pressing every square of the field"
 fi
 
-# 8. The manager quits. The server puts the windows it framed back on the root window bare, though
+# 9. The manager quits. The server puts the windows it framed back on the root window bare, though
 # the frame it named stays on them; the about window, opened again, is centred by its client area.
 if [ "$quit" = quit ] && kill -0 "$pid" 2>/dev/null; then
     quit_start=$(now_ms)

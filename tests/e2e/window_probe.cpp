@@ -17,9 +17,14 @@
 //   window_probe close ID
 //       asks the window's program to close it, as a manager does for the close box or Alt+F4
 //       (WM_DELETE_WINDOW), whatever functions the manager offers for it.
+//   window_probe stacking ID...
+//       prints the windows from the lowest to the highest as they stand on the screen: by their
+//       top-level windows' (their frames') order among the root window's children; fails when one
+//       is not viewable.
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -31,6 +36,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,12 +88,9 @@ std::optional<std::array<int, 4>> extents(xcb_window_t window)
                               static_cast<int>(edges[3])};
 }
 
-std::optional<Outer> outerOf(xcb_window_t window)
+// Up the tree to the window whose parent is the root: the manager's frame, or the window itself.
+std::optional<xcb_window_t> topLevelOf(xcb_window_t window)
 {
-    if (!viewable(window)) {
-        return std::nullopt;
-    }
-    // Up the tree to the window whose parent is the root.
     xcb_window_t top = window;
     for (;;) {
         auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
@@ -95,10 +98,19 @@ std::optional<Outer> outerOf(xcb_window_t window)
             return std::nullopt;
         }
         if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
-            break;
+            return top;
         }
         top = tree->parent;
     }
+}
+
+std::optional<Outer> outerOf(xcb_window_t window)
+{
+    const auto topLevel = viewable(window) ? topLevelOf(window) : std::nullopt;
+    if (!topLevel) {
+        return std::nullopt;
+    }
+    const xcb_window_t top = *topLevel;
     auto frame = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
     auto client = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     auto at = own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
@@ -220,6 +232,33 @@ int close(xcb_window_t window)
     return error ? 1 : 0;
 }
 
+// The root's children come from the bottom of the stack to its top.
+int stacking(std::vector<xcb_window_t> windows)
+{
+    auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree) {
+        return 1;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    std::vector<std::pair<int, xcb_window_t>> order;
+    for (xcb_window_t window : windows) {
+        const auto top = viewable(window) ? topLevelOf(window) : std::nullopt;
+        const auto at = top ? std::find(children, children + count, *top) : children + count;
+        if (at == children + count) {
+            std::fprintf(stderr, "window_probe: %u is not shown\n", window);
+            return 1;
+        }
+        order.emplace_back(static_cast<int>(at - children), window);
+    }
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::printf(i ? " %u" : "%u", order[i].second);
+    }
+    std::printf("\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -237,12 +276,19 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
         return close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
+    if (argc >= 3 && std::strcmp(argv[1], "stacking") == 0) {
+        std::vector<xcb_window_t> windows;
+        for (int i = 2; i < argc; ++i) {
+            windows.push_back(static_cast<xcb_window_t>(std::strtoul(argv[i], nullptr, 0)));
+        }
+        return stacking(windows);
+    }
     if (argc == 2 && std::strcmp(argv[1], "managed") == 0) {
         return managed();
     }
     if (argc == 4 && std::strcmp(argv[1], "watch") == 0) {
         return watch(std::regex(argv[2], std::regex::extended), std::atoi(argv[3]));
     }
-    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed | close ID\n", stderr);
+    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed | close ID | stacking ID...\n", stderr);
     return 2;
 }

@@ -73,6 +73,7 @@ class FormsTest : public QObject {
 private slots:
     void firstPropertyUseLoadsOnceWithoutShowing();
     void showDuringOwnLoadDoesNotLoadAgain();
+    void showWhileOpenDoesNotReloadOrMove_data();
     void showWhileOpenDoesNotReloadOrMove();
     void unloadThenShowLoadsAfresh();
     void publicFieldSurvivesUnload();
@@ -121,18 +122,35 @@ void FormsTest::showDuringOwnLoadDoesNotLoadAgain()
     QVERIFY(form.window()->isVisible());
 }
 
+void FormsTest::showWhileOpenDoesNotReloadOrMove_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("shown") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// An open window is brought back as it stood, from minimised too, with what the player typed.
 void FormsTest::showWhileOpenDoesNotReloadOrMove()
 {
+    QFETCH(bool, minimised);
     WindowTestScope scope;
     TestForm form;
     form.Show();
     QWidget* window = form.window();
     window->move(123, 77);
+    window->findChild<QLineEdit*>(QStringLiteral("txtValue"))->setText(QStringLiteral("typed"));
+    if (minimised) {
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+    }
 
     form.Show();
     QCOMPARE(form.loads, 1);
     QCOMPARE(form.window(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
     QCOMPARE(window->pos(), QPoint(123, 77));
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtValue"))->text(), QStringLiteral("typed"));
 }
 
 void FormsTest::unloadThenShowLoadsAfresh()
