@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -178,6 +179,31 @@ xcb_window_t liveManager(xcb_connection_t* c, xcb_window_t root, const Atoms& at
     return self.size() == 1 && self[0] == check[0] ? check[0] : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
+// Which manager runs, and whether it says it answers frame questions. Opening a window looks up
+// frames many times; these are read once until the program goes back to its event loop, so that a
+// manager that quits or starts between two openings is seen at the next.
+struct ManagerFacts {
+    xcb_window_t check = XCB_WINDOW_NONE;
+    bool answersFrameQuestions = false;
+};
+std::optional<ManagerFacts> managerFactsRead;
+
+const ManagerFacts& managerFacts(xcb_connection_t* c, const Atoms& atoms)
+{
+    if (!managerFactsRead) {
+        const xcb_window_t root = rootOf(c);
+        ManagerFacts facts{liveManager(c, root, atoms), false};
+        if (facts.check != XCB_WINDOW_NONE) {
+            const auto supported = property(c, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+            facts.answersFrameQuestions =
+                std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
+        }
+        managerFactsRead = facts;
+        QTimer::singleShot(0, [] { managerFactsRead.reset(); });
+    }
+    return *managerFactsRead;
+}
+
 // Motif hints whose decorations field is not marked valid say nothing about decorations, but some
 // managers read it all the same and answer for a window without any. The stand-in marks it valid,
 // with every decoration, which is what leaving it unmarked means.
@@ -275,7 +301,7 @@ struct Manager {
 Manager& runningManager(xcb_connection_t* c, const Atoms& atoms)
 {
     static Manager known;
-    const xcb_window_t check = liveManager(c, rootOf(c), atoms);
+    const xcb_window_t check = managerFacts(c, atoms).check;
     if (check != known.check) {
         if (known.earlyQuestion) {
             xcb_destroy_window(c, known.earlyQuestion->standIn);
@@ -289,11 +315,7 @@ Manager& runningManager(xcb_connection_t* c, const Atoms& atoms)
 // Whether the manager is to be asked: it runs, says it answers, and has not left a question unanswered.
 bool takesQuestions(const Manager& m, xcb_connection_t* c, const Atoms& atoms)
 {
-    if (m.check == XCB_WINDOW_NONE || m.answering == Answering::no) {
-        return false;
-    }
-    const auto supported = property(c, rootOf(c), atoms.supported, XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
+    return m.answering != Answering::no && managerFacts(c, atoms).answersFrameQuestions;
 }
 
 void noteWhetherAnswered(Manager& m, const std::optional<QMargins>& answer)
@@ -335,7 +357,7 @@ std::optional<QMargins> drawnFrameOf(const XWindow& w)
     }
     // Outside a frame window, a frame named on the window counts only while a manager runs: one that
     // quits leaves it on the windows it framed, which the server puts back on the root window bare.
-    return named && liveManager(w.c, rootOf(w.c), w.atoms) != XCB_WINDOW_NONE ? named : std::nullopt;
+    return named && managerFacts(w.c, w.atoms).check != XCB_WINDOW_NONE ? named : std::nullopt;
 }
 
 // The running manager's answer about a window it has not framed yet. Placing reads the frame
