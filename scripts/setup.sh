@@ -14,6 +14,8 @@ packages=(
   # End-to-end tests under the window managers players use, with a sound server that plays into a
   # null output.
   openbox metacity fluxbox twm pulseaudio pulseaudio-utils
+  # The end-to-end Wayland session: mutter with XWayland on a bus of its own, Qt's Wayland plugin.
+  mutter xwayland dbus-daemon qt6-wayland
 )
 
 missing=()

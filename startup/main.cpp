@@ -9,6 +9,7 @@
 #include "common/qt/form.h"
 #include "common/qt/qt_platform.h"
 #include "common/qt/x11_frame.h"
+#include "startup/display_platform.h"
 #include "startup/frmDirectX.h"
 
 namespace {
@@ -53,9 +54,20 @@ void whileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QStrin
 
 int main(int argc, char* argv[])
 {
+    // xcb is asked for only while the application object opens its display: a program the game
+    // starts, such as the browser for a link, is left its own choice.
+    const char* const platform = std::getenv("QT_QPA_PLATFORM");
+    const bool onXcb = startOnXcb(std::getenv("DISPLAY"), platform, argc, argv);
+    const bool platformWasEmpty = onXcb && platform;
+    if (onXcb) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     const QtMessageHandler previousHandler = qInstallMessageHandler(whileOpeningDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    if (onXcb) {
+        platformWasEmpty ? qputenv("QT_QPA_PLATFORM", "") : qunsetenv("QT_QPA_PLATFORM");
+    }
     for (const auto& [type, message] : heldMessages)
         qt_message_output(type, QMessageLogContext(), message);
     heldMessages.clear();
