@@ -1,11 +1,19 @@
 #include "common/qt/message_box.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
+#include <cmath>
 
 #include "common/qt/modal_owner.h"
+#include "common/qt/window_frame.h"
 
 namespace {
 
@@ -51,6 +59,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
+        // QMessageBox sizes itself from its layout as it shows, and then centres itself.
+        makeRoomForTitle();
         // Placed first as a box of no window, in the middle of the screen; only then owned, or Qt
         // would centre it on its owner.
         QMessageBox::showEvent(event);
@@ -75,8 +85,44 @@ protected:
     }
 
 private:
+    // The manager draws the title in its own font beside its buttons, and cuts it short where the box
+    // is narrower: room for it in a bold font of at least 11 pt (GNOME's, the largest in common use),
+    // four squares the title bar's height (a window menu or icon and up to three buttons) and the
+    // frame's side edges, as far as the screen's width allows.
+    void makeRoomForTitle()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid) {
+            return;
+        }
+        if (titleRoomIn_ != grid) {
+            // Across every column: the whole width of the box.
+            titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grid->addItem(titleRoom_, 0, 0, 1, grid->columnCount());
+            titleRoomIn_ = grid;
+        }
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
+        const QFontMetricsF metrics(font, this);
+        const QMarginsF frame = windowFrame(this);
+        // The title bar is what the frame's top has over its side edges (the bottom may hold a
+        // resize handle); where no manager tells of one, a bar about twice as high as its text.
+        const qreal drawnBar = frame.top() - frame.left();
+        const qreal titleBar = drawnBar > 0 ? drawnBar : 2 * metrics.height();
+        const qreal sides = frame.left() + frame.right();
+        const qreal needed = metrics.horizontalAdvance(windowTitle()) + 4 * titleBar + sides;
+        const qreal allowed = screen()->availableGeometry().width() - sides;
+        const QMargins inside = contentsMargins() + grid->contentsMargins();
+        const int room = static_cast<int>(std::ceil(std::min(needed, allowed))) - inside.left() - inside.right();
+        titleRoom_->changeSize(std::max(room, 0), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        grid->invalidate();
+    }
+
     bool question_;
     const ModalOwner* owner_ = nullptr;
+    QPointer<QGridLayout> titleRoomIn_;
+    QSpacerItem* titleRoom_ = nullptr;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -59,6 +60,8 @@ class QtPlatformTest : public QObject {
 private slots:
     void messageBoxStyles_data();
     void messageBoxStyles();
+    void messageBoxWidth_data();
+    void messageBoxWidth();
     void desktopFacts();
     void launcherHandsLinkAndFolderToXdgOpen();
     void launcherWithoutXdgOpenFails();
@@ -155,6 +158,75 @@ void QtPlatformTest::messageBoxStyles()
     shownButtons.sort();
     buttons.sort();
     QCOMPARE(shownButtons, buttons);
+}
+
+void QtPlatformTest::messageBoxWidth_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("textWider");  // the text and buttons alone need more than the title
+
+    QTest::newRow("title longer than the text")
+        << 64 << "Ashgrove's Orvane" << "Congratulations!\r\nYou have won.\r\n" << false;
+    QTest::newRow("Yes/No, title longer than the text") << 36 << "Ashgrove's Quillon For Windows!" << "Again?" << false;
+    // Wider in the manager's font than the screen, though not in Qt's own.
+    QTest::newRow("title wider than the screen") << 16 << QString("Ashgrove's Orvane ").repeated(5) << "Stop." << false;
+    QTest::newRow("text longer than the title")
+        << 0 << "Quillon" << "Quillon Has Encountered an Error, Please Retry later!" << true;
+}
+
+// The manager draws the title in its own font, bold and 11 pt on GNOME, with its buttons beside it;
+// the box leaves room for that whatever Qt's own fonts are.
+void QtPlatformTest::messageBoxWidth()
+{
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(bool, textWider);
+
+    QRect shown;
+    QRect outer;
+    QSize plain;
+    windows_test::whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        shown = box->geometry();
+        outer = box->frameGeometry();
+        // The same box as Qt alone sizes it.
+        QMessageBox reference(box->icon(), box->windowTitle(), box->text(), box->standardButtons());
+        reference.show();
+        plain = reference.size();
+        reference.hide();
+        box->buttons().constFirst()->click();
+    });
+    QtMessageBox().show(text.toStdString(), style, title.toStdString());
+    QVERIFY(shown.isValid());
+
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 11.0));
+    const QFontMetricsF metrics(titleFont);
+    // Three buttons at least as tall as the title's line.
+    const qreal titleNeeds = metrics.horizontalAdvance(title) + 3 * metrics.height();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    if (textWider) {
+        QVERIFY(plain.width() >= 2 * titleNeeds);  // the case at hand: far wider
+        QCOMPARE(shown.width(), plain.width());
+    } else {
+        // As wide as the title needs, or as the screen allows with the frame.
+        const int frameSides = outer.width() - shown.width();
+        QVERIFY2(shown.width() >= std::min(titleNeeds, qreal(screen.width() - frameSides)),
+                 qPrintable(QString("%1 wide, the title needs %2").arg(shown.width()).arg(titleNeeds)));
+    }
+    QVERIFY2(outer.width() <= screen.width(), qPrintable(QString("%1 wide with its frame").arg(outer.width())));
+    QCOMPARE(shown.height(), plain.height());
+    QVERIFY2(std::abs(outer.left() + outer.right() - screen.left() - screen.right()) <= 1,
+             qPrintable(QString("at %1 to %2 of %3").arg(outer.left()).arg(outer.right()).arg(screen.width())));
 }
 
 void QtPlatformTest::desktopFacts()
