@@ -12,6 +12,7 @@ if [ -z "${INSIDE_SCREEN:-}" ]; then
     INSIDE_SCREEN=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$program" "$shim" "$manager" "$openings"
 fi
 
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 work=$(mktemp -d)
 trap 'kill $pid $wm 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache "$manager" >/dev/null 2>&1 &
@@ -19,16 +20,6 @@ wm=$!
 sleep 2
 X_ROUND_TRIPS_LOG=$work/log LD_PRELOAD=$shim QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 pid=$!
-
-wait_for() {  # title regular expression; prints the window
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 # Round trips from the last key press read before the window's map to the map.
 cost() {
@@ -38,7 +29,7 @@ cost() {
         END { print last }' "$work/log"
 }
 
-game=$(wait_for "Quillon") || { echo "no game window"; exit 1; }
+game=$(wait_for_title "Quillon" 10000) || { echo "no game window"; exit 1; }
 sleep 3  # the start-up sounds and timers are over
 for title in "About Orvane For Windows & AppleMac \(Win32 Systems\)" "Help and Playing Instructions For Orvane \(Win32\)"; do
     key=F3
@@ -48,7 +39,7 @@ for title in "About Orvane For Windows & AppleMac \(Win32 Systems\)" "Help and P
         xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus "$game"
         xdotool mousemove --window "$game" 5 5  # twm gives the keys to the window under the pointer
         xdotool key "$key"
-        window=$(wait_for "$title") || { echo "$key opened nothing"; exit 1; }
+        window=$(wait_for_title "$title" 10000) || { echo "$key opened nothing"; exit 1; }
         sleep 0.3
         costs+=("$(cost "$window")")
         xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "common/qt/form.h"
@@ -54,20 +55,20 @@ void whileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QStrin
 
 int main(int argc, char* argv[])
 {
-    // xcb is asked for only while the application object opens its display: a program the game
-    // starts, such as the browser for a link, is left its own choice.
-    const char* const platform = std::getenv("QT_QPA_PLATFORM");
-    const bool onXcb = startOnXcb(std::getenv("DISPLAY"), platform, argc, argv);
-    const bool platformWasEmpty = onXcb && platform;
-    if (onXcb) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Through the X display where there is one, as a Wayland client cannot place its windows. Asked
+    // for on the command line, not in the environment that programs the game starts inherit.
+    std::vector<char*> arguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char xcb[] = "xcb";
+    if (startOnXcb(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv)) {
+        arguments.insert(arguments.begin() + 1, {platformOption, xcb});
     }
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
     const QtMessageHandler previousHandler = qInstallMessageHandler(whileOpeningDisplay);
-    QApplication app(argc, argv);
+    QApplication app(argumentCount, arguments.data());
     qInstallMessageHandler(previousHandler);
-    if (onXcb) {
-        platformWasEmpty ? qputenv("QT_QPA_PLATFORM", "") : qunsetenv("QT_QPA_PLATFORM");
-    }
     for (const auto& [type, message] : heldMessages)
         qt_message_output(type, QMessageLogContext(), message);
     heldMessages.clear();

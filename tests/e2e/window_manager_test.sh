@@ -3,9 +3,11 @@
 # own: the splash, help and about windows stand centred on the screen by their outer rectangle, frame
 # and title bar included, from the moment they are mapped; the client areas of the start-up window,
 # the game window and the custom dialog sit at (201, 116), (37, 178) and (287, 176), in the
-# program's own pixels, whatever frame the manager draws around them. Under openbox a sound
-# server also hears the two start-up sounds, the second about 2 s after the first. Where a row
-# quits the manager, the about window opened next stands centred by its bare client area.
+# program's own pixels, whatever frame the manager draws around them. The about window and the
+# splash are stacked with the game window like any windows, and F3 and F4 bring them back from
+# minimised. Under openbox a sound server also hears the two start-up sounds, the second about 2 s
+# after the first. Where a row quits the manager, the about window opened next stands centred by
+# its bare client area.
 set -u
 
 #     manager   scale  sounds  quit
