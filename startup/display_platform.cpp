@@ -6,17 +6,11 @@ namespace {
 
 bool named(const char* arg, const char* option) { return std::strcmp(arg, option) == 0; }
 
-}  // namespace
+bool set(const char* variable) { return variable && *variable; }
 
-bool startOnXcb(const char* display, const char* chosenPlatform, int argc, const char* const argv[])
+// Whether the player chose a platform on the command line.
+bool platformArgument(int argc, const char* const argv[])
 {
-    if (!display || !*display) {
-        return false;
-    }
-    // Qt ignores an empty QT_QPA_PLATFORM.
-    if (chosenPlatform && *chosenPlatform) {
-        return false;
-    }
     // Read as Qt reads it: "--name" is "-name", and the options that take a value take the next
     // argument whatever it looks like; -platform with nothing after it chooses nothing.
     for (int i = 1; i < argc; ++i) {
@@ -28,13 +22,23 @@ bool startOnXcb(const char* display, const char* chosenPlatform, int argc, const
             ++arg;
         }
         if (named(arg, "-platform")) {
-            if (i + 1 < argc) {
-                return false;
-            }
-        } else if (named(arg, "-platformpluginpath") || named(arg, "-platformtheme") ||
+            return i + 1 < argc;
+        }
+        if (named(arg, "-platformpluginpath") || named(arg, "-platformtheme") ||
                    named(arg, "-qwindowgeometry") || named(arg, "-qwindowtitle") || named(arg, "-qwindowicon")) {
             ++i;
         }
     }
-    return true;
+    return false;
+}
+
+}  // namespace
+
+const char* platformsToAskFor(const DisplayEnvironment& environment, int argc, const char* const argv[])
+{
+    // Qt ignores an empty QT_QPA_PLATFORM.
+    if (!set(environment.display) || set(environment.chosenPlatform) || platformArgument(argc, argv)) {
+        return nullptr;
+    }
+    return set(environment.waylandDisplay) ? "xcb;wayland" : "xcb";
 }

@@ -3,6 +3,14 @@
 // window manager; a Wayland client cannot place its windows, so where an X display is there (as
 // XWayland gives in a Wayland session) the program asks for it, unless the player chose a platform.
 
-// Whether to start on xcb, given DISPLAY and QT_QPA_PLATFORM (null when unset) and the command
-// line as Qt reads it.
-bool startOnXcb(const char* display, const char* chosenPlatform, int argc, const char* const argv[]);
+// What the program runs under: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM, null when unset.
+struct DisplayEnvironment {
+    const char* display;
+    const char* waylandDisplay;
+    const char* chosenPlatform;
+};
+
+// The platforms to ask Qt for, the first that starts winning ("xcb", or "xcb;wayland" where a
+// Wayland display is named too, should nobody serve the X display), given the environment and the
+// command line as Qt reads it; null to leave the choice to Qt.
+const char* platformsToAskFor(const DisplayEnvironment& environment, int argc, const char* const argv[]);

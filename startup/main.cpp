@@ -58,10 +58,12 @@ int main(int argc, char* argv[])
     // Through the X display where there is one, as a Wayland client cannot place its windows. Asked
     // for on the command line, not in the environment that programs the game starts inherit.
     std::vector<char*> arguments(argv, argv + argc);
-    char platformOption[] = "-platform";
-    char xcb[] = "xcb";
-    if (startOnXcb(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv)) {
-        arguments.insert(arguments.begin() + 1, {platformOption, xcb});
+    const DisplayEnvironment environment{std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                         std::getenv("QT_QPA_PLATFORM")};
+    QByteArray platformOption("-platform");
+    QByteArray platforms(platformsToAskFor(environment, argc, argv));
+    if (!platforms.isNull()) {
+        arguments.insert(arguments.begin() + 1, {platformOption.data(), platforms.data()});
     }
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);

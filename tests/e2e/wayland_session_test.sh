@@ -3,9 +3,9 @@
 # plugin installed. Where an X display is there the program runs through XWayland, so its windows
 # stand where it puts them: the splash window centred on the screen by its outer rectangle from its
 # map on, and the game window's client area at (37, 178). On the way it says nothing of a Wayland
-# plugin, also where none is installed. Without an X display it runs on Wayland, where the
-# compositor places the windows: it comes to its game window, keeps running, and says nothing of
-# a missing plugin or a crash.
+# plugin, also where none is installed. Without an X display, or with one nobody serves, it runs
+# on Wayland, where the compositor places the windows: it comes to its game window, keeps running,
+# and says nothing of a missing plugin or a crash.
 set -u
 
 source "$(dirname "$0")/lib.sh"
@@ -74,10 +74,11 @@ read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *H
 scale=1
 
 # Fails on any line of the error output $2 (named $1) that tells of a plugin, the program giving up
-# or a crash; lines of Wayland's own protocol log do not count.
+# or a crash; lines of Wayland's own protocol log do not count, nor lines that match $3.
 expect_quiet() {
     local said
-    said=$(grep -v '^\[ *[0-9.]*\] ' "$2" | grep -Ei 'plugin|quillon:|fatal|abort|segmentation|core dumped|crash')
+    said=$(grep -v '^\[ *[0-9.]*\] ' "$2" | grep -Evi "${3:-^$}" |
+        grep -Ei 'plugin|quillon:|fatal|abort|segmentation|core dumped|crash')
     [ -z "$said" ] || fail "$1: said \"$said\""
 }
 
@@ -135,27 +136,39 @@ sleep 0.3  # what the program held while its display opened is said once it is o
 stop_program
 expect_quiet "without a Wayland plugin" "$workdir/bare-x.err"
 
-# 3. Without the X display: on Wayland, placed by the compositor. Wayland's protocol log shows the
-# game window made a top-level window there.
-env -u DISPLAY -u XAUTHORITY WAYLAND_DEBUG=client "$program" 2>"$workdir/wayland.err" &
-pid=$!
-start=$(now_ms)
-shown=
-while (( $(now_ms) - start < 20000 )) && kill -0 "$pid" 2>/dev/null; do
-    grep -q 'xdg_toplevel@[0-9]*\.set_title("Quillon")' "$workdir/wayland.err" && { shown=$(now_ms); break; }
-    sleep 0.1
-done
-if [ -n "$shown" ]; then
-    echo "without the X display: game window on Wayland after $((shown - start)) ms"
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || fail "without the X display: the program ended after its game window showed"
-elif kill -0 "$pid" 2>/dev/null; then
-    fail "without the X display: no game window on Wayland within 20 s"
-else
-    fail "without the X display: the program ended before its game window showed"
-fi
-stop_program
-expect_quiet "without the X display" "$workdir/wayland.err"
+# Runs the program with the environment changes $2... and expects it on Wayland, placed by the
+# compositor; $1 says when, and what it may say on the way matches $2. Wayland's protocol log
+# shows the game window made a top-level window.
+expect_on_wayland() {
+    local when=$1 allowed=$2 start shown=
+    shift 2
+    env "$@" WAYLAND_DEBUG=client "$program" 2>"$workdir/wayland.err" &
+    pid=$!
+    start=$(now_ms)
+    while (( $(now_ms) - start < 20000 )) && kill -0 "$pid" 2>/dev/null; do
+        grep -q 'xdg_toplevel@[0-9]*\.set_title("Quillon")' "$workdir/wayland.err" && { shown=$(now_ms); break; }
+        sleep 0.1
+    done
+    if [ -n "$shown" ]; then
+        echo "$when: game window on Wayland after $((shown - start)) ms"
+        sleep 2
+        kill -0 "$pid" 2>/dev/null || fail "$when: the program ended after its game window showed"
+    elif kill -0 "$pid" 2>/dev/null; then
+        fail "$when: no game window on Wayland within 20 s"
+    else
+        fail "$when: the program ended before its game window showed"
+        grep -v '^\[ *[0-9.]*\] ' "$workdir/wayland.err" | head -n 5
+    fi
+    stop_program
+    expect_quiet "$when" "$workdir/wayland.err" "$allowed"
+}
+
+# 3. Without the X display: on Wayland.
+expect_on_wayland "without the X display" "" -u DISPLAY -u XAUTHORITY
+
+# 4. With an X display that nobody serves: on Wayland too, after Qt's word that the X display failed.
+expect_on_wayland "with an X display nobody serves" 'could not connect to display|platform plugin "xcb"' \
+    -u XAUTHORITY DISPLAY=:97
 
 echo "ran for $(($(now_ms) - start_all)) ms"
 report

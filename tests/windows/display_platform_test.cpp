@@ -1,4 +1,4 @@
-// The platform the program starts on: xcb where an X display is there and the player chose none.
+// The platforms the program asks Qt for: xcb where an X display is there and the player chose none.
 
 #include <QTest>
 
@@ -24,41 +24,48 @@ private slots:
 void DisplayPlatformTest::choice_data()
 {
     QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");  // WAYLAND_DISPLAY
     QTest::addColumn<QByteArray>("platform");  // QT_QPA_PLATFORM
     QTest::addColumn<QStringList>("arguments");  // after the program's name
-    QTest::addColumn<bool>("xcb");
+    QTest::addColumn<QByteArray>("asked");  // null: Qt chooses
 
     const QByteArray x(":0");
+    const QByteArray w("wayland-0");
     const QByteArray empty("");
     const QByteArray wayland("wayland");
+    const QByteArray xcb("xcb");
+    const QByteArray xcbFirst("xcb;wayland");
     using Args = QStringList;
     // clang-format off
-    //                                               DISPLAY   QT_QPA_PLATFORM  arguments                                           xcb
-    QTest::newRow("X display, nothing chosen")    << x      << kUnset        << Args{}                                            << true;
-    QTest::newRow("X display, empty platform")    << x      << empty         << Args{}                                            << true;
-    QTest::newRow("other arguments")              << x      << kUnset        << Args{"-reverse", "field", "--style", "fusion"}    << true;
-    QTest::newRow("no DISPLAY")                   << kUnset << kUnset        << Args{}                                            << false;
-    QTest::newRow("empty DISPLAY")                << empty  << kUnset        << Args{}                                            << false;
-    QTest::newRow("no DISPLAY, -platform")        << kUnset << kUnset        << Args{"-platform", "xcb"}                          << false;
-    QTest::newRow("platform in environment")      << x      << wayland       << Args{}                                            << false;
-    QTest::newRow("-platform")                    << x      << kUnset        << Args{"-platform", "wayland"}                      << false;
-    QTest::newRow("--platform")                   << x      << kUnset        << Args{"--platform", "wayland"}                     << false;
-    QTest::newRow("-platform after others")       << x      << kUnset        << Args{"field", "-reverse", "-platform", "wayland"} << false;
-    QTest::newRow("-platform after --")           << x      << kUnset        << Args{"--", "-platform", "wayland"}                << false;
-    QTest::newRow("-platform with nothing after") << x      << kUnset        << Args{"-platform"}                                 << true;
-    QTest::newRow("-platform=name")               << x      << kUnset        << Args{"-platform=wayland"}                         << true;
-    QTest::newRow("platform plugin path")         << x      << kUnset        << Args{"-platformpluginpath", "/plugins"}           << true;
-    QTest::newRow("-platform as a title")         << x      << kUnset        << Args{"-qwindowtitle", "-platform", "wayland"}     << true;
-    QTest::newRow("-platform as a theme")         << x      << kUnset        << Args{"--platformtheme", "-platform", "wayland"}   << true;
+    //                                               DISPLAY  WAYLAND_DISPLAY QT_QPA_PLATFORM arguments                                        asked
+    QTest::newRow("X display, nothing chosen")    << x      << kUnset << kUnset  << Args{}                                            << xcb;
+    QTest::newRow("X and Wayland displays")       << x      << w      << kUnset  << Args{}                                            << xcbFirst;
+    QTest::newRow("empty WAYLAND_DISPLAY")        << x      << empty  << kUnset  << Args{}                                            << xcb;
+    QTest::newRow("X display, empty platform")    << x      << w      << empty   << Args{}                                            << xcbFirst;
+    QTest::newRow("other arguments")              << x      << kUnset << kUnset  << Args{"-reverse", "field", "--style", "fusion"}    << xcb;
+    QTest::newRow("no DISPLAY")                   << kUnset << w      << kUnset  << Args{}                                            << kUnset;
+    QTest::newRow("empty DISPLAY")                << empty  << w      << kUnset  << Args{}                                            << kUnset;
+    QTest::newRow("no DISPLAY, -platform")        << kUnset << kUnset << kUnset  << Args{"-platform", "xcb"}                          << kUnset;
+    QTest::newRow("platform in environment")      << x      << w      << wayland << Args{}                                            << kUnset;
+    QTest::newRow("-platform")                    << x      << w      << kUnset  << Args{"-platform", "wayland"}                      << kUnset;
+    QTest::newRow("--platform")                   << x      << w      << kUnset  << Args{"--platform", "wayland"}                     << kUnset;
+    QTest::newRow("-platform after others")       << x      << w      << kUnset  << Args{"field", "-reverse", "-platform", "wayland"} << kUnset;
+    QTest::newRow("-platform after --")           << x      << w      << kUnset  << Args{"--", "-platform", "wayland"}                << kUnset;
+    QTest::newRow("-platform with nothing after") << x      << kUnset << kUnset  << Args{"-platform"}                                 << xcb;
+    QTest::newRow("-platform=name")               << x      << kUnset << kUnset  << Args{"-platform=wayland"}                         << xcb;
+    QTest::newRow("platform plugin path")         << x      << kUnset << kUnset  << Args{"-platformpluginpath", "/plugins"}           << xcb;
+    QTest::newRow("-platform as a title")         << x      << kUnset << kUnset  << Args{"-qwindowtitle", "-platform", "wayland"}     << xcb;
+    QTest::newRow("-platform as a theme")         << x      << kUnset << kUnset  << Args{"--platformtheme", "-platform", "wayland"}   << xcb;
     // clang-format on
 }
 
 void DisplayPlatformTest::choice()
 {
     QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
     QFETCH(QByteArray, platform);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, xcb);
+    QFETCH(QByteArray, asked);
 
     std::vector<QByteArray> words{"quillon"};
     for (const QString& argument : arguments) {
@@ -70,7 +77,10 @@ void DisplayPlatformTest::choice()
     }
     argv.push_back(nullptr);
 
-    QCOMPARE(startOnXcb(orNull(display), orNull(platform), static_cast<int>(words.size()), argv.data()), xcb);
+    const DisplayEnvironment environment{orNull(display), orNull(wayland), orNull(platform)};
+    const QByteArray answer(platformsToAskFor(environment, static_cast<int>(words.size()), argv.data()));
+    QCOMPARE(answer.isNull(), asked.isNull());
+    QCOMPARE(answer, asked);
 }
 
 QTEST_GUILESS_MAIN(DisplayPlatformTest)
