@@ -24,8 +24,8 @@ bool platformArgument(int argc, const char* const argv[])
         if (named(arg, "-platform")) {
             return i + 1 < argc;
         }
-        if (named(arg, "-platformpluginpath") || named(arg, "-platformtheme") ||
-                   named(arg, "-qwindowgeometry") || named(arg, "-qwindowtitle") || named(arg, "-qwindowicon")) {
+        if (named(arg, "-platformpluginpath") || named(arg, "-platformtheme") || named(arg, "-qwindowgeometry") ||
+            named(arg, "-qwindowtitle") || named(arg, "-qwindowicon")) {
             ++i;
         }
     }
