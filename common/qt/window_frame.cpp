@@ -102,6 +102,7 @@ void placeAgainWhenFramed(QWidget* window, std::function<void()> place)
 
 void settlePlacement(QWidget* window)
 {
+    const auto drawn = awaitFraming(window);
     const auto found = std::find_if(unsettled.begin(), unsettled.end(),
                                     [window](const Unsettled& u) { return u.window == window; });
     if (found == unsettled.end()) {
@@ -109,7 +110,6 @@ void settlePlacement(QWidget* window)
     }
     const Unsettled u = *found;
     unsettled.erase(found);
-    const auto drawn = awaitFraming(window);
     if (!drawn) {
         return;  // not framed: placed by no frame, as it should be
     }

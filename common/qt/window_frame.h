@@ -31,7 +31,9 @@ void placeOuter(QWidget* window, QPointF outer);
 // Nothing without X11.
 void placeAgainWhenFramed(QWidget* window, std::function<void()> place);
 
-// Right after the window is shown: waits for the manager to frame it, a few ms, and places it again
-// if placeAgainWhenFramed() asked for it and the frame differs; before anything is painted, so that
-// it is not seen standing elsewhere for longer than the manager takes to move it.
+// Right after the window is shown: waits until the manager has put it on the screen, so that what
+// the program asks of it next (to come to the front, to take the keys) follows its map as it follows
+// the show, and places it again if placeAgainWhenFramed() asked for it and the frame differs;
+// before anything is painted, so that it is not seen standing elsewhere for longer than the manager
+// takes to move it.
 void settlePlacement(QWidget* window);

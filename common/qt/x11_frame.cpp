@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -16,14 +15,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/qt/x11_events.h"
+
 namespace {
 
-// Opening a window must not notice the question; a manager that answers does so within a few ms,
-// the first time within a few tens.
-constexpr qint64 kAnswerWaitMs = 40;
-constexpr qint64 kFirstAnswerMs = 150;
-// A manager frames a window it is asked to show within a few ms.
-constexpr qint64 kFramingWaitMs = 100;
+// A manager answers a frame question, and maps a window it is asked to show, within a few ms; on a
+// busy machine it can take much longer, and the window is still to stand where it is placed. The
+// waits end at the answer or the map, or when the manager quits; this bound is for one that hangs.
+constexpr qint64 kManagerHangsMs = 3000;
 // A frame edge wider than this is no answer to trust.
 constexpr std::uint32_t kWidestEdge = 1000;
 
@@ -217,16 +216,25 @@ void markDecorationsValid(std::vector<std::uint32_t>& motifHints)
     }
 }
 
-// An unmapped window with the decoration properties of the given one, that nobody listens to. The
-// question is asked about it rather than about the window itself: a manager may answer with a
+// An unmapped window on the program's own connection, which hears when the answer is set on it.
+// The question is asked about it rather than about a window of Qt's: a manager may answer with a
 // pretend ConfigureNotify besides the frame, which Qt would take for a move of its window.
-xcb_window_t makeStandIn(const XWindow& w, const xcb_get_geometry_reply_t& geometry)
+xcb_window_t makeStandIn(xcb_connection_t* own, xcb_window_t root, std::uint16_t width, std::uint16_t height)
+{
+    const xcb_window_t standIn = xcb_generate_id(own);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(own, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, std::max<std::uint16_t>(1, width),
+                      std::max<std::uint16_t>(1, height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &mask);
+    return standIn;
+}
+
+// A stand-in with the decoration properties of the given window, read over Qt's connection, after
+// whatever Qt has told the server about the window.
+xcb_window_t makeStandInFor(const XWindow& w, xcb_connection_t* own, const xcb_get_geometry_reply_t& geometry)
 {
     xcb_connection_t* c = w.c;
-    const xcb_window_t standIn = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, geometry.root, 0, 0, std::max<std::uint16_t>(1, geometry.width),
-                      std::max<std::uint16_t>(1, geometry.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_window_t standIn = makeStandIn(own, geometry.root, geometry.width, geometry.height);
     xcb_get_property_cookie_t cookies[kDecorationCount];
     for (int i = 0; i < kDecorationCount; ++i) {
         cookies[i] = xcb_get_property(c, 0, w.id, w.atoms.decoration[i], XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
@@ -244,50 +252,57 @@ xcb_window_t makeStandIn(const XWindow& w, const xcb_get_geometry_reply_t& geome
             markDecorationsValid(motifHints);
             data = motifHints.data();
         }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, standIn, w.atoms.decoration[i], value->type, value->format,
+        xcb_change_property(own, XCB_PROP_MODE_REPLACE, standIn, w.atoms.decoration[i], value->type, value->format,
                             value->value_len, data);
     }
     return standIn;
 }
 
-// A frame question in the air: the stand-in it is about, and since when it is asked.
+// A frame question in the air, about a stand-in on the program's own connection, and since when.
 struct Question {
     xcb_window_t standIn;
     QElapsedTimer asked;
 };
 
-Question sendQuestion(xcb_connection_t* c, xcb_window_t root, xcb_window_t standIn, const Atoms& atoms)
+Question sendQuestion(xcb_connection_t* own, xcb_window_t root, xcb_window_t standIn, const Atoms& atoms)
 {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = standIn;
     request.type = atoms.requestFrameExtents;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(own, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
-    xcb_flush(c);
+    xcb_flush(own);
     Question question{standIn, {}};
     question.asked.start();
     return question;
 }
 
-// The answer, a property set on the stand-in, read until it is there or the question has been in
-// the air for the given time; the stand-in goes either way.
-std::optional<QMargins> awaitAnswer(xcb_connection_t* c, const Question& question, qint64 longestMs, const Atoms& atoms)
+// The answer, a property set on the stand-in: there already, or awaited until it is set or the
+// manager quits; a manager that has left the question unanswered this long hangs, or never answers.
+// The stand-in goes either way.
+std::optional<QMargins> awaitAnswer(const Question& question, xcb_window_t manager, const Atoms& atoms)
 {
-    std::optional<QMargins> answer;
-    while (!(answer = namedFrame(c, question.standIn, atoms)) && question.asked.elapsed() < longestMs) {
-        QThread::usleep(500);
+    xcb_connection_t* own = x11events::connection();
+    auto answer = namedFrame(own, question.standIn, atoms);
+    const auto answered = [&](const xcb_generic_event_t& event) {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return (event.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change.window == question.standIn &&
+               change.atom == atoms.frameExtents && change.state == XCB_PROPERTY_NEW_VALUE;
+    };
+    if (!answer && x11events::awaitEvent(answered, manager, kManagerHangsMs - question.asked.elapsed())) {
+        answer = namedFrame(own, question.standIn, atoms);
     }
-    xcb_destroy_window(c, question.standIn);
-    xcb_flush(c);
+    xcb_destroy_window(own, question.standIn);
+    xcb_flush(own);
     return answer;
 }
 
 // What is known of one manager, the one whose check window it names: whether it answers frame
-// questions at all (its first answer can take it tens of milliseconds, later ones a few; one that
-// gives none is not asked again), the question asked at program start until a window needs an
-// answer, and its answer for the last window asked about. A manager started later is asked afresh.
+// questions at all (one that gives none is not asked again), the question asked at program start
+// until a window needs an answer, and its answer for the last window asked about. A manager started
+// later is asked afresh.
 enum class Answering { unknown, yes, no };
 struct Manager {
     xcb_window_t check = XCB_WINDOW_NONE;
@@ -304,7 +319,7 @@ Manager& runningManager(xcb_connection_t* c, const Atoms& atoms)
     const xcb_window_t check = managerFacts(c, atoms).check;
     if (check != known.check) {
         if (known.earlyQuestion) {
-            xcb_destroy_window(c, known.earlyQuestion->standIn);
+            xcb_destroy_window(x11events::connection(), known.earlyQuestion->standIn);
         }
         known = {};
         known.check = check;
@@ -325,20 +340,20 @@ void noteWhetherAnswered(Manager& m, const std::optional<QMargins>& answer)
     }
 }
 
-// Asks the manager for the frame it will give the window, and waits a little for the answer.
+// Asks the manager for the frame it will give the window, and waits for the answer.
 std::optional<QMargins> ask(const XWindow& w, Manager& m)
 {
     if (m.earlyQuestion) {
-        noteWhetherAnswered(m, awaitAnswer(w.c, *m.earlyQuestion, kFirstAnswerMs, w.atoms));
+        noteWhetherAnswered(m, awaitAnswer(*m.earlyQuestion, m.check, w.atoms));
         m.earlyQuestion.reset();
     }
+    xcb_connection_t* own = x11events::connection();
     const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    if (!geometry || !takesQuestions(m, w.c, w.atoms)) {
+    if (!own || !geometry || !takesQuestions(m, w.c, w.atoms)) {
         return std::nullopt;
     }
-    const Question question = sendQuestion(w.c, geometry->root, makeStandIn(w, *geometry), w.atoms);
-    const auto answer =
-        awaitAnswer(w.c, question, m.answering == Answering::yes ? kAnswerWaitMs : kFirstAnswerMs, w.atoms);
+    const Question question = sendQuestion(own, geometry->root, makeStandInFor(w, own, *geometry), w.atoms);
+    const auto answer = awaitAnswer(question, m.check, w.atoms);
     noteWhetherAnswered(m, answer);
     return answer;
 }
@@ -372,22 +387,28 @@ std::optional<QMargins> answeredFrameOf(const XWindow& w)
     return m.lastAnswer;
 }
 
-// A manager maps a window once it has framed it, and without a manager it is mapped at once.
-std::optional<QMargins> awaitFramingOf(const XWindow& w)
+// A manager maps a window once it has framed it, and without a manager it is mapped at once. The
+// program's own connection listens for the map from before it looks whether it has happened.
+bool awaitMapped(const XWindow& w)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kFramingWaitMs) {
-        auto attributes = reply(xcb_get_window_attributes_reply, w.c, xcb_get_window_attributes(w.c, w.id));
-        if (!attributes) {
-            return std::nullopt;
-        }
-        if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
-            return drawnFrameOf(w);
-        }
-        QThread::usleep(250);
+    xcb_connection_t* own = x11events::connection();
+    if (!own) {
+        return false;
     }
-    return std::nullopt;
+    xcb_flush(w.c);  // Qt's request to map it
+    std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(own, w.id, XCB_CW_EVENT_MASK, &mask);
+    auto attributes = reply(xcb_get_window_attributes_reply, own, xcb_get_window_attributes(own, w.id));
+    const auto mapped = [&w](const xcb_generic_event_t& event) {
+        return (event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
+               reinterpret_cast<const xcb_map_notify_event_t&>(event).window == w.id;
+    };
+    const bool shown = attributes && (attributes->map_state != XCB_MAP_STATE_UNMAPPED ||
+                                      x11events::awaitEvent(mapped, managerFacts(w.c, w.atoms).check, kManagerHangsMs));
+    mask = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(own, w.id, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(own);
+    return shown;
 }
 
 }  // namespace
@@ -409,7 +430,7 @@ std::optional<QMargins> answeredFrame(const QWidget* window)
 std::optional<QMargins> awaitFraming(const QWidget* window)
 {
     const auto w = xWindowOf(window);
-    return w ? awaitFramingOf(*w) : std::nullopt;
+    return w && awaitMapped(*w) ? drawnFrameOf(*w) : std::nullopt;
 }
 
 void askWindowManagerEarly()
@@ -423,12 +444,13 @@ void askWindowManagerEarly()
     if (m.earlyQuestion || m.answering != Answering::unknown || !takesQuestions(m, c, atoms)) {
         return;
     }
+    xcb_connection_t* own = x11events::connection();
+    if (!own) {
+        return;
+    }
     // About a plain window, which the manager frames as it frames most.
     const xcb_window_t root = rootOf(c);
-    const xcb_window_t standIn = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    m.earlyQuestion = sendQuestion(c, root, standIn, atoms);
+    m.earlyQuestion = sendQuestion(own, root, makeStandIn(own, root, 100, 100), atoms);
 }
 
 void tellOwner(const QWindow* window, const QWindow* owner)

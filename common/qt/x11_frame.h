@@ -16,12 +16,12 @@ bool onX11(const QWidget* window);
 std::optional<QMargins> drawnFrame(const QWidget* window);
 
 // The frame the running manager says it will draw around the window, asked once a window and
-// awaited a few ms. A manager that leaves its first question unanswered is not asked again; one
-// started later is.
+// awaited until it answers, however busy the machine, or quits. A manager that leaves a question
+// unanswered for seconds is not asked again; one started later is.
 std::optional<QMargins> answeredFrame(const QWidget* window);
 
-// For a window just shown: waits until the manager has framed it, a few tens of ms at most, and
-// gives the frame drawn; none where no manager framed it.
+// For a window just shown: waits until the manager has mapped it, and gives the frame drawn; none
+// where no manager framed it.
 std::optional<QMargins> awaitFraming(const QWidget* window);
 
 // Asks the manager a first frame question without waiting for the answer, so that when a window
