@@ -54,13 +54,19 @@ struct Atoms {
     xcb_atom_t supported = XCB_ATOM_NONE;
     xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
     xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+    xcb_atom_t userTime = XCB_ATOM_NONE;
     xcb_atom_t decoration[kDecorationCount] = {};
 };
 
 Atoms internAtoms(xcb_connection_t* c)
 {
-    std::vector<const char*> names = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                      "_NET_FRAME_EXTENTS"};
+    std::vector<const char*> names = {"_NET_SUPPORTING_WM_CHECK",   "_NET_SUPPORTED",
+                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                      "_NET_WM_STATE",              "_NET_WM_STATE_SKIP_TASKBAR",
+                                      "_NET_WM_STATE_SKIP_PAGER",   "_NET_WM_USER_TIME"};
     names.insert(names.end(), std::begin(kDecorationProperties), std::end(kDecorationProperties));
     std::vector<xcb_intern_atom_cookie_t> cookies;
     for (const char* name : names) {
@@ -71,8 +77,8 @@ Atoms internAtoms(xcb_connection_t* c)
         auto answer = reply(xcb_intern_atom_reply, c, cookie);
         atoms.push_back(answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE));
     }
-    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], {}};
-    std::copy(atoms.begin() + 4, atoms.end(), result.decoration);
+    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], {}};
+    std::copy(atoms.begin() + 8, atoms.end(), result.decoration);
     return result;
 }
 
@@ -299,10 +305,34 @@ std::optional<QMargins> awaitAnswer(const Question& question, xcb_window_t manag
     return answer;
 }
 
+// For a manager that says it answers frame questions but leaves them unanswered (one answers only
+// about windows it manages): a stand-in shown to it minimised, which it frames out of sight and
+// names the frame of. It belongs to no window, so that minimising it minimises nothing else, and
+// asks to stay out of task bars and pagers and not to take the keys.
+std::optional<QMargins> frameOfMinimisedStandIn(const XWindow& w, xcb_connection_t* own,
+                                                const xcb_get_geometry_reply_t& geometry, xcb_window_t manager)
+{
+    const xcb_window_t standIn = makeStandInFor(w, own, geometry);
+    xcb_delete_property(own, standIn, XCB_ATOM_WM_TRANSIENT_FOR);
+    constexpr std::uint32_t kStateHint = 2;
+    constexpr std::uint32_t kIconicState = 3;
+    const std::uint32_t hints[9] = {kStateHint, 0, kIconicState};
+    xcb_change_property(own, XCB_PROP_MODE_REPLACE, standIn, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    const xcb_atom_t states[] = {w.atoms.skipTaskbar, w.atoms.skipPager};
+    xcb_change_property(own, XCB_PROP_MODE_REPLACE, standIn, w.atoms.wmState, XCB_ATOM_ATOM, 32, 2, states);
+    const std::uint32_t never = 0;
+    xcb_change_property(own, XCB_PROP_MODE_REPLACE, standIn, w.atoms.userTime, XCB_ATOM_CARDINAL, 32, 1, &never);
+    xcb_map_window(own, standIn);
+    xcb_flush(own);
+    Question shown{standIn, {}};
+    shown.asked.start();
+    return awaitAnswer(shown, manager, w.atoms);
+}
+
 // What is known of one manager, the one whose check window it names: whether it answers frame
-// questions at all (one that gives none is not asked again), the question asked at program start
-// until a window needs an answer, and its answer for the last window asked about. A manager started
-// later is asked afresh.
+// questions at all (one that gives none is shown minimised stand-ins instead), the question asked
+// at program start until a window needs an answer, and its answer for the last window asked about.
+// A manager started later is asked afresh.
 enum class Answering { unknown, yes, no };
 struct Manager {
     xcb_window_t check = XCB_WINDOW_NONE;
@@ -349,8 +379,11 @@ std::optional<QMargins> ask(const XWindow& w, Manager& m)
     }
     xcb_connection_t* own = x11events::connection();
     const auto geometry = reply(xcb_get_geometry_reply, w.c, xcb_get_geometry(w.c, w.id));
-    if (!own || !geometry || !takesQuestions(m, w.c, w.atoms)) {
+    if (!own || !geometry || !managerFacts(w.c, w.atoms).answersFrameQuestions) {
         return std::nullopt;
+    }
+    if (m.answering == Answering::no) {
+        return frameOfMinimisedStandIn(w, own, *geometry, m.check);
     }
     const Question question = sendQuestion(own, geometry->root, makeStandInFor(w, own, *geometry), w.atoms);
     const auto answer = awaitAnswer(question, m.check, w.atoms);

@@ -16,8 +16,10 @@ bool onX11(const QWidget* window);
 std::optional<QMargins> drawnFrame(const QWidget* window);
 
 // The frame the running manager says it will draw around the window, asked once a window and
-// awaited until it answers, however busy the machine, or quits. A manager that leaves a question
-// unanswered for seconds is not asked again; one started later is.
+// awaited until it answers, however busy the machine, or quits. A manager that says it answers but
+// leaves a question unanswered for seconds is told of a minimised stand-in instead, whose frame it
+// names as it manages it; one started later is asked afresh. None where the manager does not say
+// it answers.
 std::optional<QMargins> answeredFrame(const QWidget* window);
 
 // For a window just shown: waits until the manager has mapped it, and gives the frame drawn; none
