@@ -57,6 +57,14 @@ xcb_connection_t* connection()
     return opened;
 }
 
+void dropPending()
+{
+    if (xcb_connection_t* c = connection()) {
+        while (std::unique_ptr<xcb_generic_event_t, FreeEvent> event{xcb_poll_for_event(c)}) {
+        }
+    }
+}
+
 bool awaitEvent(const std::function<bool(const xcb_generic_event_t&)>& wanted, xcb_window_t lifeline,
                 qint64 longestMs)
 {

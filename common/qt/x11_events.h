@@ -14,6 +14,10 @@ namespace x11events {
 // The connection, opened on first use to the display Qt uses; nullptr where it cannot be opened.
 xcb_connection_t* connection();
 
+// Drops the events the connection has received and not waited for, so that a wait that follows
+// sees only what happens from now on.
+void dropPending();
+
 // Waits until an event arrives that `wanted` accepts, and says whether one did. A wait ends early
 // when the window `lifeline` is destroyed (a manager's check window: a manager that quits does
 // nothing more); `longestMs` only guards against a manager that hangs. Other events are dropped.

@@ -429,6 +429,7 @@ bool awaitMapped(const XWindow& w)
         return false;
     }
     xcb_flush(w.c);  // Qt's request to map it
+    x11events::dropPending();  // a map heard before, when the window was shown last
     std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(own, w.id, XCB_CW_EVENT_MASK, &mask);
     auto attributes = reply(xcb_get_window_attributes_reply, own, xcb_get_window_attributes(own, w.id));
