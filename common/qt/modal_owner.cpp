@@ -13,6 +13,7 @@ ModalOwner::ModalOwner(QWidget* modal) : modal_(modal)
         owner_ = active;
         modal_->installEventFilter(this);
         owner_->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
     }
 }
 
@@ -20,6 +21,9 @@ ModalOwner::~ModalOwner()
 {
     if (modal_) {
         modal_->removeEventFilter(this);
+    }
+    if (qApp) {
+        qApp->removeNativeEventFilter(this);
     }
     if (owner_) {
         owner_->removeEventFilter(this);
@@ -70,4 +74,24 @@ bool ModalOwner::eventFilter(QObject* watched, QEvent* event)
         modal_->activateWindow();
     }
     return false;
+}
+
+// Qt hands the focus a window blocked by the modal window takes on to the modal window, asking the
+// manager to activate it. A manager minimising the modal window may focus the owner before it
+// unmaps the modal window, which Qt then still takes for shown, and would show it again, alone.
+// While the server has the modal window minimised, that focus is left unhandled.
+bool ModalOwner::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !modal_ || !modal_->isVisible()) {
+        return false;
+    }
+    const QWindow* modal = modal_->windowHandle();
+    const QWindow* focused = windowFocusedBy(message);
+    if (!focused || focused == modal || QGuiApplication::modalWindow() != modal ||
+        modal->isAncestorOf(focused, QWindow::IncludeTransients)) {
+        return false;
+    }
+    const bool blocked =
+        modal->modality() == Qt::ApplicationModal || focused->isAncestorOf(modal, QWindow::IncludeTransients);
+    return blocked && minimisedOnServer(modal);
 }

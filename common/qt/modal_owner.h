@@ -4,11 +4,12 @@
 // and shown again together, and once it has closed that window takes the keys again, without a
 // click, even where the manager would rather activate another window of the program.
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-class ModalOwner final : public QObject {
+class ModalOwner final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Before the modal window is shown: the window that is active now becomes its owner.
     explicit ModalOwner(QWidget* modal);
@@ -20,6 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QPointer<QWidget> modal_;

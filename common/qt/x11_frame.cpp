@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,8 @@ struct Atoms {
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
     xcb_atom_t skipPager = XCB_ATOM_NONE;
     xcb_atom_t userTime = XCB_ATOM_NONE;
+    xcb_atom_t icccmState = XCB_ATOM_NONE;
+    xcb_atom_t stateHidden = XCB_ATOM_NONE;
     xcb_atom_t decoration[kDecorationCount] = {};
 };
 
@@ -66,7 +69,9 @@ Atoms internAtoms(xcb_connection_t* c)
     std::vector<const char*> names = {"_NET_SUPPORTING_WM_CHECK",   "_NET_SUPPORTED",
                                       "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
                                       "_NET_WM_STATE",              "_NET_WM_STATE_SKIP_TASKBAR",
-                                      "_NET_WM_STATE_SKIP_PAGER",   "_NET_WM_USER_TIME"};
+                                      "_NET_WM_STATE_SKIP_PAGER",   "_NET_WM_USER_TIME",
+                                      "WM_STATE",                   "_NET_WM_STATE_HIDDEN"};
+    const auto named = static_cast<std::ptrdiff_t>(names.size());
     names.insert(names.end(), std::begin(kDecorationProperties), std::end(kDecorationProperties));
     std::vector<xcb_intern_atom_cookie_t> cookies;
     for (const char* name : names) {
@@ -77,8 +82,9 @@ Atoms internAtoms(xcb_connection_t* c)
         auto answer = reply(xcb_intern_atom_reply, c, cookie);
         atoms.push_back(answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE));
     }
-    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], {}};
-    std::copy(atoms.begin() + 8, atoms.end(), result.decoration);
+    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], atoms[8], atoms[9],
+                 {}};
+    std::copy(atoms.begin() + named, atoms.end(), result.decoration);
     return result;
 }
 
@@ -497,4 +503,35 @@ void tellOwner(const QWindow* window, const QWindow* owner)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(c);
+}
+
+QWindow* windowFocusedBy(const void* event)
+{
+    const auto* focus = static_cast<const xcb_focus_in_event_t*>(event);
+    if ((focus->response_type & 0x7f) != XCB_FOCUS_IN || focus->detail == XCB_NOTIFY_DETAIL_POINTER) {
+        return nullptr;  // Qt lets focus that only follows the pointer go by
+    }
+    const auto windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [focus](const QWindow* window) {
+        return window->handle() && static_cast<xcb_window_t>(window->winId()) == focus->event;
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+bool minimisedOnServer(const QWindow* window)
+{
+    xcb_connection_t* c = xConnection();
+    if (!c || !window || !window->handle()) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const Atoms& atoms = atomsOf(c);
+    constexpr std::uint32_t kIconicState = 3;
+    const auto state = property(c, id, atoms.icccmState, atoms.icccmState, 1);
+    if (!state.empty() && state[0] == kIconicState) {
+        return true;
+    }
+    // Some managers mark the window hidden before they set its WM_STATE and unmap it.
+    const auto states = property(c, id, atoms.wmState, XCB_ATOM_ATOM, 64);
+    return std::find(states.begin(), states.end(), atoms.stateHidden) != states.end();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What an X11 window manager tells and does about the frame around a top-level window of the
-// program, in device pixels, and what the program tells it about whose a window is, over Qt's own X
-// connection. Nothing without X11, or for a window that has no native window yet.
+// program, in device pixels, whether it has minimised a window, and what the program tells it about
+// whose a window is, over Qt's own X connection. Nothing without X11, or for a window that has no
+// native window yet.
 
 #include <QMargins>
 #include <optional>
@@ -33,3 +34,11 @@ void askWindowManagerEarly();
 // Tells the manager which window a shown window belongs to (WM_TRANSIENT_FOR). Qt tells it only for
 // dialogs; a modal window of another kind, with a minimise box, belongs to its owner all the same.
 void tellOwner(const QWindow* window, const QWindow* owner);
+
+// The window of the program that an event read from Qt's X connection gives the focus to, where Qt
+// takes it so; none for any other event.
+QWindow* windowFocusedBy(const void* event);
+
+// Whether the manager has minimised the window, or has begun to, as the server has it now: ahead
+// of the events about it that Qt has yet to handle.
+bool minimisedOnServer(const QWindow* window);
