@@ -76,17 +76,18 @@ bool ModalOwner::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// Qt hands the focus a window blocked by the modal window takes on to the modal window, asking the
-// manager to activate it. A manager minimising the modal window may focus the owner before it
-// unmaps the modal window, which Qt then still takes for shown, and would show it again, alone.
-// While the server has the modal window minimised, that focus is left unhandled.
+// Qt hands the focus that a window blocked by the modal window takes, is offered or loses on to the
+// modal window, asking the manager to activate it. A manager minimising the modal window may move
+// the focus before it unmaps the modal window, which Qt then still takes for shown, and would show
+// it again, alone. While the server has the modal window minimised, such focus changes are left
+// unhandled; the owner is about to be minimised with it.
 bool ModalOwner::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t" || !modal_ || !modal_->isVisible()) {
         return false;
     }
     const QWindow* modal = modal_->windowHandle();
-    const QWindow* focused = windowFocusedBy(message);
+    const QWindow* focused = windowWhoseFocusChanges(message);
     if (!focused || focused == modal || QGuiApplication::modalWindow() != modal ||
         modal->isAncestorOf(focused, QWindow::IncludeTransients)) {
         return false;

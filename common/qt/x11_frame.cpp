@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/qt/x11_events.h"
@@ -61,31 +61,41 @@ struct Atoms {
     xcb_atom_t userTime = XCB_ATOM_NONE;
     xcb_atom_t icccmState = XCB_ATOM_NONE;
     xcb_atom_t stateHidden = XCB_ATOM_NONE;
+    xcb_atom_t protocols = XCB_ATOM_NONE;
+    xcb_atom_t takeFocus = XCB_ATOM_NONE;
     xcb_atom_t decoration[kDecorationCount] = {};
 };
 
 Atoms internAtoms(xcb_connection_t* c)
 {
-    std::vector<const char*> names = {"_NET_SUPPORTING_WM_CHECK",   "_NET_SUPPORTED",
-                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
-                                      "_NET_WM_STATE",              "_NET_WM_STATE_SKIP_TASKBAR",
-                                      "_NET_WM_STATE_SKIP_PAGER",   "_NET_WM_USER_TIME",
-                                      "WM_STATE",                   "_NET_WM_STATE_HIDDEN"};
-    const auto named = static_cast<std::ptrdiff_t>(names.size());
-    names.insert(names.end(), std::begin(kDecorationProperties), std::end(kDecorationProperties));
+    Atoms atoms;
+    std::vector<std::pair<const char*, xcb_atom_t*>> wanted = {
+        {"_NET_SUPPORTING_WM_CHECK", &atoms.supportingWmCheck},
+        {"_NET_SUPPORTED", &atoms.supported},
+        {"_NET_REQUEST_FRAME_EXTENTS", &atoms.requestFrameExtents},
+        {"_NET_FRAME_EXTENTS", &atoms.frameExtents},
+        {"_NET_WM_STATE", &atoms.wmState},
+        {"_NET_WM_STATE_SKIP_TASKBAR", &atoms.skipTaskbar},
+        {"_NET_WM_STATE_SKIP_PAGER", &atoms.skipPager},
+        {"_NET_WM_USER_TIME", &atoms.userTime},
+        {"WM_STATE", &atoms.icccmState},
+        {"_NET_WM_STATE_HIDDEN", &atoms.stateHidden},
+        {"WM_PROTOCOLS", &atoms.protocols},
+        {"WM_TAKE_FOCUS", &atoms.takeFocus},
+    };
+    for (int i = 0; i < kDecorationCount; ++i) {
+        wanted.emplace_back(kDecorationProperties[i], &atoms.decoration[i]);
+    }
+    // All asked for before any answer is awaited: one round trip's wait, not one each.
     std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : names) {
+    for (const auto& [name, atom] : wanted) {
         cookies.push_back(xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     }
-    std::vector<xcb_atom_t> atoms;
-    for (const auto& cookie : cookies) {
-        auto answer = reply(xcb_intern_atom_reply, c, cookie);
-        atoms.push_back(answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE));
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        auto answer = reply(xcb_intern_atom_reply, c, cookies[i]);
+        *wanted[i].second = answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     }
-    Atoms result{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], atoms[8], atoms[9],
-                 {}};
-    std::copy(atoms.begin() + named, atoms.end(), result.decoration);
-    return result;
+    return atoms;
 }
 
 // A window of the program on the X server.
@@ -505,15 +515,33 @@ void tellOwner(const QWindow* window, const QWindow* owner)
     xcb_flush(c);
 }
 
-QWindow* windowFocusedBy(const void* event)
+QWindow* windowWhoseFocusChanges(const void* event)
 {
-    const auto* focus = static_cast<const xcb_focus_in_event_t*>(event);
-    if ((focus->response_type & 0x7f) != XCB_FOCUS_IN || focus->detail == XCB_NOTIFY_DETAIL_POINTER) {
-        return nullptr;  // Qt lets focus that only follows the pointer go by
+    xcb_connection_t* c = xConnection();
+    if (!c) {
+        return nullptr;
+    }
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    xcb_window_t focused = XCB_WINDOW_NONE;
+    const auto type = generic->response_type & 0x7f;
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(event);
+        // Qt lets focus that only follows the pointer go by.
+        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
+            focused = focus->event;
+        }
+    } else if (type == XCB_CLIENT_MESSAGE) {
+        const auto* message = static_cast<const xcb_client_message_event_t*>(event);
+        const Atoms& atoms = atomsOf(c);
+        const bool offered = message->type == atoms.protocols && message->format == 32 &&
+                             message->data.data32[0] == atoms.takeFocus;
+        if (offered) {
+            focused = message->window;
+        }
     }
     const auto windows = QGuiApplication::topLevelWindows();
-    const auto found = std::find_if(windows.begin(), windows.end(), [focus](const QWindow* window) {
-        return window->handle() && static_cast<xcb_window_t>(window->winId()) == focus->event;
+    const auto found = std::find_if(windows.begin(), windows.end(), [focused](const QWindow* window) {
+        return focused != XCB_WINDOW_NONE && window->handle() && static_cast<xcb_window_t>(window->winId()) == focused;
     });
     return found == windows.end() ? nullptr : *found;
 }

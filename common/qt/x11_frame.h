@@ -35,9 +35,10 @@ void askWindowManagerEarly();
 // dialogs; a modal window of another kind, with a minimise box, belongs to its owner all the same.
 void tellOwner(const QWindow* window, const QWindow* owner);
 
-// The window of the program that an event read from Qt's X connection gives the focus to, where Qt
-// takes it so; none for any other event.
-QWindow* windowFocusedBy(const void* event);
+// The window of the program whose focus an event read from Qt's X connection changes, where Qt
+// takes it so: it takes the focus, loses it, or is offered it by the manager (WM_TAKE_FOCUS); none
+// for any other event.
+QWindow* windowWhoseFocusChanges(const void* event);
 
 // Whether the manager has minimised the window, or has begun to, as the server has it now: ahead
 // of the events about it that Qt has yet to handle.

@@ -4,14 +4,17 @@
 # and the program. Outside the virtual screen it runs the calling script again inside one, under a
 # time limit, and does not return. Inside, it leaves program (full path), workdir (an empty folder,
 # the current one, removed at exit) and pid (the running program, stopped at exit; empty for none).
-# start_window_manager runs a window manager on the virtual screen until exit; expect_client and
+# With session_bus set, the run on the virtual screen has a D-Bus session bus of its own, as some
+# window managers need. start_window_manager runs a window manager on the virtual screen until exit;
+# start_watch and end_watch follow a window from its map on; expect_client and
 # expect_centred_from_map check where a window stands.
 
 e2e_setup() {
-    local script=$1 tool
+    local script=$1 tool bus=()
     program=${2:?usage: $(basename "$script") <program>}
     shift 2
-    for tool in xvfb-run xdotool timeout "$@"; do
+    [ -n "${session_bus:-}" ] && bus=(dbus-run-session --)
+    for tool in xvfb-run xdotool timeout ${session_bus:+dbus-run-session} "$@"; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
     done
     [ -x "$program" ] || { echo "FAIL: $program is not a program"; exit 1; }
@@ -21,7 +24,7 @@ e2e_setup() {
         export QUILLON_E2E_INNER=1
         # -noreset: the server otherwise resets whenever its last client (often an xdotool probe)
         # leaves, and refuses a program that connects meanwhile.
-        exec timeout -k 5 120 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$script" "$program"
+        exec timeout -k 5 120 "${bus[@]}" xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$script" "$program"
     fi
 
     export QT_QPA_PLATFORM=xcb
@@ -36,16 +39,26 @@ e2e_setup() {
 stop_program() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid" 2>/dev/null
-        sleep 0.5
-        kill -9 "$pid" 2>/dev/null
+        wait_until_ended 3000 || kill -9 "$pid" 2>/dev/null
     fi
     # Only the program: a window manager or sound server may run on in the background.
     [ -n "$pid" ] && wait "$pid" 2>/dev/null
     pid=
 }
 
+# Waits up to $1 milliseconds for the program ($pid) to end.
+wait_until_ended() {
+    local start
+    start=$(now_ms)
+    while kill -0 "$pid" 2>/dev/null; do
+        (( $(now_ms) - start < $1 )) || return 1
+        sleep 0.05
+    done
+}
+
 e2e_finish() {
     stop_program
+    [ -n "${watch_pid:-}" ] && kill "$watch_pid" 2>/dev/null
     if [ -n "$wm_pid" ]; then
         kill "$wm_pid" 2>/dev/null
         wait "$wm_pid" 2>/dev/null
@@ -53,14 +66,15 @@ e2e_finish() {
     cd / && rm -rf "$workdir"
 }
 
-# Starts the window manager $2 (openbox by default), its settings and cache in the work folder
-# rather than the user's, and waits up to $1 milliseconds until it manages.
+# Starts the window manager $2 (openbox by default) with the arguments $3..., its settings and
+# cache in the work folder rather than the user's, and waits up to $1 milliseconds until it manages.
 # Needs window_probe's path in $window_probe.
 start_window_manager() {
     local limit=$1 manager=${2:-openbox}
+    shift 2 || shift
     mkdir -p "$workdir/wm"
     HOME=$workdir/wm XDG_CONFIG_HOME=$workdir/wm/config XDG_CACHE_HOME=$workdir/wm/cache \
-        XDG_DATA_HOME=$workdir/wm/data "$manager" >"$workdir/wm/log" 2>&1 &
+        XDG_DATA_HOME=$workdir/wm/data "$manager" "$@" >"$workdir/wm/log" 2>&1 &
     wm_pid=$!
     wait_until_managing "$limit" "$manager" && return 0
     echo "FAIL: $manager did not start managing within $limit ms"
@@ -112,6 +126,22 @@ wait_for_title() {
         sleep 0.1
     done
     return 1
+}
+
+# Starts window_probe watch for the title $1 over $2 milliseconds, one watch at a time, and returns
+# once it looks, so that a window mapped after cannot go unseen; fails when it does not start.
+# end_watch then writes what it saw to the file $1 once the watch ends.
+start_watch() {
+    local line
+    exec {watch_fd}< <(exec "$window_probe" watch "$1" "$2")
+    watch_pid=$!
+    read -r -t 10 -u "$watch_fd" line && [ "$line" = looking ]
+}
+
+end_watch() {
+    cat <&"$watch_fd" >"$1"
+    exec {watch_fd}<&-
+    watch_pid=
 }
 
 # Window checks read through window_probe ($window_probe), against the screen's size in device

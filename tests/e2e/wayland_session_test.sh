@@ -29,11 +29,11 @@ start_all=$(now_ms)
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
 pid=
 mutter_pid=
-splash_watcher=
+watch_pid=
 workdir=$(mktemp -d)
 finish() {
     stop_program
-    [ -n "$splash_watcher" ] && kill "$splash_watcher" 2>/dev/null
+    [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     if [ -n "$mutter_pid" ]; then
         kill "$mutter_pid" 2>/dev/null
         wait "$mutter_pid" 2>/dev/null
@@ -94,15 +94,15 @@ wait_for_program_window() {
 }
 
 # 1. With the X display: through XWayland, its windows where it puts them.
-"$window_probe" watch "Quillon (For Windows 95 & Later|- Written By Corvale)" 400 >"$workdir/splash" &
-splash_watcher=$!
+start_watch "Quillon (For Windows 95 & Later|- Written By Corvale)" 400 ||
+    fail "splash window: window_probe watch did not start"
 "$program" 2>"$workdir/x.err" &
 pid=$!
-wait "$splash_watcher"
-splash_watcher=
+end_watch "$workdir/splash"
 expect_centred_from_map "splash window" "$workdir/splash"
 if game=$(wait_for_title "Quillon" 20000); then
-    sleep 0.5  # framed and settled
+    # Once the program answers, it has placed the window for the frame its manager drew.
+    "$window_probe" ping "$game" || fail "game window: the program answered nothing"
     echo "game window: $("$window_probe" outer "$game")"
     expect_client "game window" "$game" 37 178 151
 else
@@ -131,8 +131,8 @@ grep -q 'Could not find the Qt platform plugin "wayland"' "$workdir/bare.err" ||
     fail "the copy, asked for Wayland, did not miss its plugin: $(head -n 2 "$workdir/bare.err")"
 "$bare" 2>"$workdir/bare-x.err" &
 pid=$!
+# What the program held while its display opened is said before its first window shows.
 wait_for_program_window 10000 || fail "without a Wayland plugin: no window on the X display within 10 s"
-sleep 0.3  # what the program held while its display opened is said once it is open
 stop_program
 expect_quiet "without a Wayland plugin" "$workdir/bare-x.err"
 

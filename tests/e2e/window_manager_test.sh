@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # The real program under the window managers players use, one row each on a virtual screen of its
-# own: the splash, help and about windows stand centred on the screen by their outer rectangle, frame
-# and title bar included, from the moment they are mapped; the client areas of the start-up window,
-# the game window and the custom dialog sit at (201, 116), (37, 178) and (287, 176), in the
-# program's own pixels, whatever frame the manager draws around them. The about window and the
-# splash are stacked with the game window like any windows, and F3 and F4 bring them back from
-# minimised. Under openbox a sound server also hears the two start-up sounds, the second about 2 s
-# after the first. Where a row quits the manager, the about window opened next stands centred by
-# its bare client area.
+# own: the start-up leaves the game window above the splash and active; the splash, help and about
+# windows stand centred on the screen by their outer rectangle, frame and title bar included, from
+# the moment they are mapped; the client areas of the start-up window, the game window and the
+# custom dialog sit at (201, 116), (37, 178) and (287, 176), in the program's own pixels, whatever
+# frame the manager draws around them. The about window and the splash are stacked with the game
+# window like any windows, and F3 and F4 bring them back from minimised. Under openbox a sound
+# server also hears the two start-up sounds, the second about 2 s after the first. Where a row quits
+# the manager, the about window opened next stands centred by its bare client area.
 set -u
 
-#     manager   scale  sounds  quit
+# starts: how often the program starts for the check of the front after start-up; mutter settles
+# that by a race that the program can lose now and then.
+#     manager   scale  sounds  quit  starts
 rows=(
-    "openbox    1      sounds  -"
-    "metacity   1      -       quit"
-    "fluxbox    1      -       -"
-    "twm        1      -       -"
-    "openbox    2      -       quit"
+    "openbox    1      sounds  -     1"
+    "metacity   1      -       quit  1"
+    "fluxbox    1      -       -     1"
+    "twm        1      -       -     1"
+    "mutter     1      -       -     3"
+    "openbox    2      -       quit  1"
 )
 
 source "$(dirname "$0")/lib.sh"
@@ -28,13 +31,19 @@ export window_probe
 if [ -z "${QUILLON_WM_ROW:-}" ]; then
     for row in "${rows[@]}"; do
         echo "== $row"
+        row_start=$(now_ms)
         QUILLON_WM_ROW=$row bash "$0" "$1" "$window_probe" || failures=$((failures + 1))
+        echo "(the row ran for $(($(now_ms) - row_start)) ms)"
     done
     report
     exit
 fi
 
-read -r manager scale sounds quit <<<"$QUILLON_WM_ROW"
+read -r manager scale sounds quit starts <<<"$QUILLON_WM_ROW"
+starts=${starts:-1}
+# mutter manages an X display only when asked to, and needs a session bus.
+manager_args=()
+[ "$manager" = mutter ] && manager_args=(--x11 --replace) session_bus=1
 source "$(dirname "$0")/../support/sound_server.sh"
 e2e_setup "$0" "${1:-}" "$manager" xprop xwininfo pulseaudio pactl parec pacat od awk
 export QT_SCALE_FACTOR=$scale
@@ -43,22 +52,20 @@ recording_pid=
 trap 'stop_recording 2>/dev/null; stop_program; stop_sound_server; e2e_finish' EXIT
 
 start_sound_server || exit 1
-start_window_manager 20000 "$manager" || exit 1
+start_window_manager 20000 "$manager" "${manager_args[@]}" || exit 1
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
 
 # Watches the window titled $2 (named $1) from its map on while the command $3... opens it, and
 # checks it; sets shown_id and says how long it took from the command to the window shown.
 open_and_watch() {
-    local name=$1 title=$2 watcher before shown_ms
+    local name=$1 title=$2 before shown_ms
     shift 2
     shown_id=
-    "$window_probe" watch "$title" 400 >"$workdir/watch" &
-    watcher=$!
-    sleep 0.2  # the watcher is looking before the window can come
+    start_watch "$title" 400 || fail "$name: window_probe watch did not start"
     before=$(now_ms)
     "$@"
-    wait "$watcher"
+    end_watch "$workdir/watch"
     read -r _ shown_ms shown_id < <(grep '^shown ' "$workdir/watch")
     if [ -n "${shown_ms:-}" ]; then
         echo "$name: shown $((shown_ms - before)) ms after the key"
@@ -68,15 +75,35 @@ open_and_watch() {
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-# Waits up to $2 milliseconds for the window $1 to be gone or hidden.
+# Whether the window $1 shows: mapped, and not minimised by a manager that keeps its minimised
+# windows mapped and hides them itself (mutter).
+shows() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" &&
+        ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Iconic"
+}
+
+# Waits up to $2 milliseconds for the window $1 to be gone, hidden or minimised.
 wait_until_gone() {
     local start
     start=$(now_ms)
     while (( $(now_ms) - start < $2 )); do
-        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" || return 0
+        shows "$1" || return 0
         sleep 0.1
     done
     return 1
+}
+
+# Expects none of the windows $3... to show over the next $2 milliseconds; $1 says when.
+expect_stays_gone() {
+    local when=$1 limit=$2 start window
+    shift 2
+    start=$(now_ms)
+    while (( $(now_ms) - start < limit )); do
+        for window in "$@"; do
+            shows "$window" && { fail "$when: $(xdotool getwindowname "$window") shows again"; return; }
+        done
+        sleep 0.05
+    done
 }
 
 # Waits up to $2 milliseconds for the window $1 to be shown.
@@ -84,7 +111,7 @@ wait_until_shown() {
     local start
     start=$(now_ms)
     while (( $(now_ms) - start < $2 )); do
-        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+        shows "$1" && return 0
         sleep 0.1
     done
     return 1
@@ -106,29 +133,57 @@ expect_active() {
     expect_activated "$1: after it closed" "$2"
 }
 
-# Expects window $2 to be the active one, where the manager names it; $1 says when.
+# Expects window $2 to be the active one within 5 s, where the manager names it; $1 says when.
 expect_activated() {
-    local active
+    local active start
     [ "$manager" = twm ] && return 0
-    for _ in $(seq 20); do
+    start=$(now_ms)
+    while (( $(now_ms) - start < 5000 )); do
         active=$(xdotool getactivewindow 2>/dev/null)
         [ "$active" = "$2" ] && return 0
-        sleep 0.1
+        sleep 0.05
     done
     fail "$1, the active window is ${active:-none} ($(xdotool getwindowname "${active:-0}" 2>/dev/null)), not $2"
 }
 
-# Expects window $2 above the windows $3... on the screen, as their frames stand in the window tree;
-# $1 says when.
+# Expects window $2 above the windows $3... on the screen within 5 s, as their frames stand in the
+# window tree; $1 says when.
 expect_on_top() {
-    local when=$1 top=$2 order
+    local when=$1 top=$2 order start
     shift 2
-    for _ in $(seq 20); do
+    start=$(now_ms)
+    while (( $(now_ms) - start < 5000 )); do
         order=$("$window_probe" stacking "$@" "$top") && [ "${order##* }" = "$top" ] && return 0
-        sleep 0.1
+        sleep 0.05
     done
-    fail "$when, $(xdotool getwindowname "$top") is not on top; from the lowest up:$(
-        for window in $order; do printf ' "%s"' "$(xdotool getwindowname "$window")"; done)"
+    fail "$when, $(xdotool getwindowname "$top") is not on top; from the lowest up:$(names "$order")"
+}
+
+# The titles of the windows $1 (ids between spaces).
+names() {
+    local window
+    for window in $1; do printf ' "%s"' "$(xdotool getwindowname "$window" 2>/dev/null)"; done
+}
+
+# Expects start $1, left alone, to end with the game window above the splash and, where the manager
+# names an active window, active. The two come moments apart, and a manager may put the splash in
+# front for a moment or for good: the order counts once it has held for 1.5 s, within 10 s.
+expect_game_in_front() {
+    local start held='' order active
+    start=$(now_ms)
+    while (( $(now_ms) - start < 10000 )); do
+        order=$("$window_probe" stacking "$splash" "$game" 2>/dev/null)
+        active=$(xdotool getactivewindow 2>/dev/null)
+        if [ "${order##* }" = "$game" ] && { [ "$manager" = twm ] || [ "$active" = "$game" ]; }; then
+            held=${held:-$(now_ms)}
+            (( $(now_ms) - held >= 1500 )) && { echo "after start $1: the game window in front"; return; }
+        else
+            held=
+        fi
+        sleep 0.05
+    done
+    fail "after start $1, the game window is not in front; from the lowest up:$(names "$order"), active:$(
+        [ -n "$active" ] && names "$active" || echo " none")"
 }
 
 # Window $2 (named $1) minimised, pressing $3 in the game window brings it back, above the game
@@ -162,6 +217,10 @@ expect_minimised_together() {
     for window in "$1" "$game"; do
         wait_until_gone "$window" 3000 || fail "modal window minimised: $(xdotool getwindowname "$window") still shows"
     done
+    # Gone for a moment is not enough: a focus the manager moves on the way may have the program ask
+    # for the modal window back. Once the program has handled what came, neither comes back.
+    "$window_probe" ping "$game" || fail "modal window minimised: the program answered nothing"
+    expect_stays_gone "modal window minimised" 500 "$1" "$game"
     xdotool windowactivate "$game" 2>/dev/null
     for window in "$1" "$game"; do
         wait_until_shown "$window" 3000 ||
@@ -187,9 +246,12 @@ lose_a_game() {
     wait_for_title "$replay_title" 5000
 }
 
-# Expects the replay question up and the program running after $1.
+# Expects the replay question up and the program running once the program has handled $1.
 expect_still_asking() {
-    kill -0 "$pid" 2>/dev/null || { fail "replay question: $1 ended the program"; return; }
+    if ! "$window_probe" ping "$game" 2>/dev/null; then
+        kill -0 "$pid" 2>/dev/null || { fail "replay question: $1 ended the program"; return; }
+        fail "replay question: the program answered nothing after $1"
+    fi
     xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" || fail "replay question: $1 closed it"
 }
 
@@ -209,14 +271,25 @@ listen() {
     heard=$size
 }
 
-# 1. Start-up: its sounds, heard as they play; the splash window watched from its map on.
+# 1. Start-up: the game window in front; its sounds, heard as they play; the splash window watched
+# from its map on. Where the row asks for more starts, the program starts and stops before.
+splash_title="Quillon (For Windows 95 & Later|- Written By Corvale)"
+for ((round = 1; round < starts; round++)); do
+    "$program" &
+    pid=$!
+    if game=$(wait_for_title "Quillon" 20000) && splash=$(wait_for_title "$splash_title" 5000); then
+        expect_game_in_front "$round of $starts"
+    else
+        fail "start $round of $starts: no game window and splash within 20 s"
+    fi
+    stop_program
+done
 # A short latency has the recorder write what it hears at once rather than in seconds-long blocks.
 PULSE_LATENCY_MSEC=20 start_recording "$workdir/sound.raw"
 # The null output takes about a second to start the first time anything plays: a moment of silence
 # starts it, so that the program's sounds are heard when they play.
 head -c 1600 /dev/zero | pacat --raw --format=s16le --rate=8000 --channels=1
-"$window_probe" watch "Quillon (For Windows 95 & Later|- Written By Corvale)" 400 >"$workdir/splash" &
-splash_watcher=$!
+start_watch "$splash_title" 400 || fail "splash window: window_probe watch did not start"
 heard=0 last_loud=-100000 onsets=() seen=
 "$program" &
 pid=$!
@@ -251,11 +324,14 @@ if [ "$sounds" = sounds ]; then
     fi
 fi
 
-wait "$splash_watcher"
+end_watch "$workdir/splash"
 expect_centred_from_map "splash window" "$workdir/splash"
+read -r _ _ splash < <(grep '^shown ' "$workdir/splash")
 
 game=$(wait_for_title "Quillon" 20000) || { echo "FAIL: no game window within 20 s"; exit 1; }
-sleep 0.5  # framed and settled
+[ -n "${splash:-}" ] && expect_game_in_front "$starts of $starts"
+# Once the program answers, it has placed the window for the frame its manager drew.
+"$window_probe" ping "$game" || fail "game window: the program answered nothing"
 # The client area is the window's bottom 151 pixels; the menu bar above it may vary with the font.
 expect_client "game window" "$game" 37 178 151
 
@@ -269,7 +345,6 @@ about=$shown_id
 # 3. The about window and the splash stand beside the game window: the game window activated comes
 # to the front, and F4 brings the open splash to the front of both. Minimised, each comes back with
 # its key.
-read -r _ _ splash < <(grep '^shown ' "$workdir/splash")
 if [ -n "$about" ] && [ -n "${splash:-}" ]; then
     focus "$game"
     xdotool windowraise "$game"
@@ -315,7 +390,7 @@ fi
 focus "$game"
 xdotool key alt+g c
 if dialog=$(wait_for_title "Custom MineField" 10000); then
-    sleep 0.3
+    "$window_probe" ping "$dialog" || fail "custom dialog: the program answered nothing"
     expect_client "custom dialog" "$dialog" 287 176
     expect_minimised_together "$dialog"
     focus "$dialog"
@@ -343,10 +418,8 @@ if box=$(lose_a_game); then
     [ "$manager" != openbox ] && [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] &&
         fail "replay question: $manager offers to close it"
     xdotool key Escape
-    sleep 0.3
     expect_still_asking "Esc"
     "$window_probe" close "$box"
-    sleep 0.3
     expect_still_asking "a close request"
     focus "$box"
     if [ "$quit" = quit ]; then
@@ -355,9 +428,7 @@ if box=$(lose_a_game); then
         kill -0 "$pid" 2>/dev/null || fail "replay question: the program ended after Yes"
     else
         xdotool key Tab Return
-        ended=
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
-        [ -n "$ended" ] || fail "replay question: No did not end the program"
+        wait_until_ended 10000 || fail "replay question: No did not end the program"
     fi
 else
     fail "no replay question after pressing every square of the field"

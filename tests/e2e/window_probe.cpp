@@ -8,20 +8,25 @@
 //   window_probe outer ID
 //       prints "outer X Y W H client X Y W H" once the window is viewable; fails otherwise.
 //   window_probe watch TITLE MS
-//       waits up to 20 s for a viewable window whose title is TITLE (a regular expression matched
-//       whole), prints "shown EPOCH_MS ID" when it first is, then samples its outer rectangle every
-//       half millisecond for MS milliseconds and prints "at T X Y W H client X Y" for every outer
-//       rectangle seen, T in ms since it was shown.
+//       prints "looking" as it starts to look, then waits up to 20 s for a viewable window whose
+//       title is TITLE (a regular expression matched whole), prints "shown EPOCH_MS ID" when it
+//       first is, then samples its outer rectangle every half millisecond for MS milliseconds and
+//       prints "at T X Y W H client X Y" for every outer rectangle seen, T in ms since it was shown.
 //   window_probe managed
 //       succeeds when a window manager runs: someone holds the root window's redirection.
 //   window_probe close ID
 //       asks the window's program to close it, as a manager does for the close box or Alt+F4
 //       (WM_DELETE_WINDOW), whatever functions the manager offers for it.
+//   window_probe ping ID
+//       asks the window's program for a _NET_WM_PING answer twice, the second once the first has
+//       come, and succeeds when both came within 10 s: the program has then handled what reached
+//       it before, a key or a request, and what it asked of the server in turn is done.
 //   window_probe stacking ID...
 //       prints the windows from the lowest to the highest as they stand on the screen: by their
 //       top-level windows' (their frames') order among the root window's children; fails when one
 //       is not viewable.
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -183,6 +188,7 @@ int watch(const std::regex& title, int ms)
     using clock = std::chrono::steady_clock;
     const auto giveUp = clock::now() + std::chrono::seconds(20);
     xcb_window_t window = XCB_WINDOW_NONE;
+    std::printf("looking\n");
     while (!(window = findTitled(root, title))) {
         if (clock::now() > giveUp) {
             return 1;
@@ -232,6 +238,59 @@ int close(xcb_window_t window)
     return error ? 1 : 0;
 }
 
+// Waits until giveUp for the answer to the ping tagged tag, which the program sends to the root.
+bool pingAnswered(xcb_window_t window, xcb_atom_t netPing, std::uint32_t tag,
+                  std::chrono::steady_clock::time_point giveUp)
+{
+    for (;;) {
+        while (auto event = own(xcb_poll_for_event(c))) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->window == root &&
+                message->data.data32[0] == netPing && message->data.data32[2] == window &&
+                message->data.data32[3] == tag) {
+                return true;
+            }
+        }
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(giveUp - steady_clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(c)) {
+            return false;
+        }
+        pollfd readable{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&readable, 1, static_cast<int>(left));
+    }
+}
+
+// Qt answers a ping as it reads it, and hands a key read in the same batch to its widgets only
+// after: a second ping, sent once the first is answered, is read after the key was handled.
+int ping(xcb_window_t window)
+{
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t netPing = atom("_NET_WM_PING");
+    // Qt sends the answer to those who watch the root window's own changes (and to the manager).
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (std::uint32_t tag : {0x51550001u, 0x51550002u}) {  // ours, told apart from a manager's pings
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = protocols;
+        request.data.data32[0] = netPing;
+        request.data.data32[1] = XCB_CURRENT_TIME;
+        request.data.data32[2] = window;
+        request.data.data32[3] = tag;
+        auto error = own(xcb_request_check(
+            c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request))));
+        if (error || !pingAnswered(window, netPing, tag, giveUp)) {
+            std::fprintf(stderr, "window_probe: the program of %u did not answer\n", window);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The root's children come from the bottom of the stack to its top.
 int stacking(std::vector<xcb_window_t> windows)
 {
@@ -273,6 +332,9 @@ int main(int argc, char* argv[])
     if (argc == 3 && std::strcmp(argv[1], "outer") == 0) {
         return outer(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
+    if (argc == 3 && std::strcmp(argv[1], "ping") == 0) {
+        return ping(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+    }
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
         return close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
@@ -289,6 +351,8 @@ int main(int argc, char* argv[])
     if (argc == 4 && std::strcmp(argv[1], "watch") == 0) {
         return watch(std::regex(argv[2], std::regex::extended), std::atoi(argv[3]));
     }
-    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed | close ID | stacking ID...\n", stderr);
+    std::fputs("usage: window_probe outer ID | watch TITLE MS | managed | close ID | ping ID | "
+               "stacking ID...\n",
+               stderr);
     return 2;
 }
