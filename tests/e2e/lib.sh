@@ -47,14 +47,8 @@ stop_program() {
 }
 
 # Waits up to $1 milliseconds for the program ($pid) to end.
-wait_until_ended() {
-    local start
-    start=$(now_ms)
-    while kill -0 "$pid" 2>/dev/null; do
-        (( $(now_ms) - start < $1 )) || return 1
-        sleep 0.05
-    done
-}
+wait_until_ended() { within "$1" program_ended; }
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 e2e_finish() {
     stop_program
@@ -103,6 +97,17 @@ wait_until_managing() {
 }
 
 now_ms() { date +%s%3N; }
+
+# Runs the command $2... until it succeeds, for up to $1 milliseconds; fails when it never does.
+within() {
+    local limit=$1 start
+    shift
+    start=$(now_ms)
+    until "$@"; do
+        (( $(now_ms) - start < limit )) || return 1
+        sleep 0.02
+    done
+}
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -26,62 +26,37 @@ on_screen() {
     echo "${shown:-neither window}"
 }
 
-# Waits up to $1 milliseconds until the windows $3... are all shown ($2 = shown) or all gone.
-wait_until() {
-    local limit=$1 want=$2 start window all
-    shift 2
-    start=$(now_ms)
-    while :; do
-        all=1
-        for window in "$@"; do
-            if viewable "$window"; then [ "$want" = shown ] || all=; else [ "$want" = gone ] || all=; fi
-        done
-        [ -n "$all" ] && return 0
-        (( $(now_ms) - start < limit )) || return 1
-        sleep 0.02
+# Whether the windows $2... are all shown ($1 = shown) or all gone.
+all_are() {
+    local want=$1 window
+    shift
+    for window in "$@"; do
+        if viewable "$window"; then [ "$want" = shown ] || return 1; else [ "$want" = gone ] || return 1; fi
     done
 }
+
+# Waits up to $1 milliseconds until the windows $3... are all shown ($2 = shown) or all gone.
+wait_until() { within "$1" all_are "${@:2}"; }
 
 # Fails unless the windows $2... stay gone for $1 milliseconds.
 stay_gone() {
     local start
     start=$(now_ms)
     while (( $(now_ms) - start < $1 )); do
-        wait_until 0 gone "${@:2}" || return 1
+        all_are gone "${@:2}" || return 1
         sleep 0.02
     done
 }
 
-# Waits up to $2 milliseconds until window $1 names the game window as the window it belongs to.
-wait_until_owned() {
-    local start
-    start=$(now_ms)
-    until xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $(printf '0x%x' "$game")\$"; do
-        (( $(now_ms) - start < $2 )) || return 1
-        sleep 0.02
-    done
-}
+# Whether window $1 names the game window as the window it belongs to.
+owned() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $(printf '0x%x' "$game")\$"; }
 
-# Waits up to $1 milliseconds until the manager has written the line $2 after its first $3 lines.
-wait_for_manager() {
-    local start
-    start=$(now_ms)
-    until tail -n +"$(($3 + 1))" "$workdir/wm/log" | grep -qx "$2"; do
-        (( $(now_ms) - start < $1 )) || return 1
-        sleep 0.02
-    done
-}
+# Whether the manager has written the line $1 after its first $2 lines.
+manager_wrote() { tail -n +"$(($2 + 1))" "$workdir/wm/log" | grep -qx "$1"; }
 
-# Waits up to $1 milliseconds until window $2 has the keyboard focus. The manager gives it to no
-# window when the focused one closes, and names no window active that the program focuses itself.
-wait_until_focused() {
-    local start
-    start=$(now_ms)
-    until [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$2" ]; do
-        (( $(now_ms) - start < $1 )) || return 1
-        sleep 0.02
-    done
-}
+# Whether window $1 has the keyboard focus. The manager gives it to no window when the focused one
+# closes, and names no window active that the program focuses itself.
+focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
 # Round $1: opens the credits, minimises them, shows the game window again and closes the credits.
 # Stops at the first step that goes wrong, as the windows then stand anyhow.
@@ -90,13 +65,13 @@ round() {
     xdotool windowactivate --sync "$game" key alt+h g
     credits=$(wait_for_title "$credits_title" 5000) || { fail "round $1: Alt+H, G showed no credits"; return 1; }
     # Without an owner the manager focuses no window first.
-    wait_until_owned "$credits" 3000 || { fail "round $1: the credits name no owner"; return 1; }
+    within 3000 owned "$credits" || { fail "round $1: the credits name no owner"; return 1; }
 
     seen=$(wc -l <"$workdir/wm/log")
     xdotool windowminimize "$credits"
     # The program minimises the game window once it has seen the credits go, after the focus the
     # manager gave the game window first: whatever that focus asked of the manager came before.
-    if ! wait_for_manager 3000 "minimised $(printf '0x%x' "$game")" "$seen"; then
+    if ! within 3000 manager_wrote "minimised $(printf '0x%x' "$game")" "$seen"; then
         fail "round $1: minimising the credits left $(on_screen "$credits") on the screen"
         return 1
     fi
@@ -116,7 +91,7 @@ round() {
 
     xdotool windowactivate --sync "$credits" key Return
     wait_until 3000 gone "$credits" || { fail "round $1: Enter did not close the credits"; return 1; }
-    wait_until_focused 3000 "$game" ||
+    within 3000 focused "$game" ||
         { fail "round $1: the game window does not have the keys after the credits closed"; return 1; }
 }
 

@@ -82,16 +82,10 @@ shows() {
         ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Iconic"
 }
 
+hidden() { ! shows "$1"; }
+
 # Waits up to $2 milliseconds for the window $1 to be gone, hidden or minimised.
-wait_until_gone() {
-    local start
-    start=$(now_ms)
-    while (( $(now_ms) - start < $2 )); do
-        shows "$1" || return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_until_gone() { within "$2" hidden "$1"; }
 
 # Expects none of the windows $3... to show over the next $2 milliseconds; $1 says when.
 expect_stays_gone() {
@@ -107,15 +101,7 @@ expect_stays_gone() {
 }
 
 # Waits up to $2 milliseconds for the window $1 to be shown.
-wait_until_shown() {
-    local start
-    start=$(now_ms)
-    while (( $(now_ms) - start < $2 )); do
-        shows "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_until_shown() { within "$2" shows "$1"; }
 
 # Presses Enter on window $2 (named $1), its button having the focus, and expects it gone; where it
 # stays, Space closes it, so that the steps after it still show what they check.
