@@ -24,6 +24,8 @@ namespace {
 // busy machine it can take much longer, and the window is still to stand where it is placed. The
 // waits end at the answer or the map, or when the manager quits; this bound is for one that hangs.
 constexpr qint64 kManagerHangsMs = 3000;
+// The state a minimised window is in (WM_STATE), and asks to start in (WM_HINTS).
+constexpr std::uint32_t kIconicState = 3;
 // A frame edge wider than this is no answer to trust.
 constexpr std::uint32_t kWidestEdge = 1000;
 
@@ -331,7 +333,6 @@ std::optional<QMargins> frameOfMinimisedStandIn(const XWindow& w, xcb_connection
     const xcb_window_t standIn = makeStandInFor(w, own, geometry);
     xcb_delete_property(own, standIn, XCB_ATOM_WM_TRANSIENT_FOR);
     constexpr std::uint32_t kStateHint = 2;
-    constexpr std::uint32_t kIconicState = 3;
     const std::uint32_t hints[9] = {kStateHint, 0, kIconicState};
     xcb_change_property(own, XCB_PROP_MODE_REPLACE, standIn, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
     const xcb_atom_t states[] = {w.atoms.skipTaskbar, w.atoms.skipPager};
@@ -554,7 +555,6 @@ bool minimisedOnServer(const QWindow* window)
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
     const Atoms& atoms = atomsOf(c);
-    constexpr std::uint32_t kIconicState = 3;
     const auto state = property(c, id, atoms.icccmState, atoms.icccmState, 1);
     if (!state.empty() && state[0] == kIconicState) {
         return true;
