@@ -28,19 +28,10 @@ fi
 start_all=$(now_ms)
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
 pid=
-mutter_pid=
+wm_pid=  # mutter, the compositor
 watch_pid=
 workdir=$(mktemp -d)
-finish() {
-    stop_program
-    [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
-    if [ -n "$mutter_pid" ]; then
-        kill "$mutter_pid" 2>/dev/null
-        wait "$mutter_pid" 2>/dev/null
-    fi
-    cd / && rm -rf "$workdir"
-}
-trap finish EXIT
+trap e2e_finish EXIT
 cd "$workdir" || exit 1
 
 # The session, its settings and runtime files in the work folder rather than the user's.
@@ -52,10 +43,10 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_
 
 # mutter names its X display in its log; XWayland is ready once the display answers.
 mutter --wayland --headless --virtual-monitor 1024x768 --wayland-display quillon-e2e >"$workdir/mutter.log" 2>&1 &
-mutter_pid=$!
+wm_pid=$!
 start=$(now_ms)
 x=
-while (( $(now_ms) - start < 15000 )) && kill -0 "$mutter_pid" 2>/dev/null; do
+while (( $(now_ms) - start < 15000 )) && kill -0 "$wm_pid" 2>/dev/null; do
     x=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$workdir/mutter.log")
     auth=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
     [ -n "$x" ] && [ -n "$auth" ] && [ -S "$XDG_RUNTIME_DIR/quillon-e2e" ] &&
